@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "FieldType.h"
+
+namespace db {
+
+class Dialect;
+
+// One native statement as the driver prepares it: native SQL whose positional
+// parameters (1-based, ?N on SQLite, $N on PostgreSQL) stand for paramNames[N-1].
+struct NativeStatement {
+    QString sql;
+    QStringList paramNames;
+};
+
+// A prepared native statement on a connection. Values are bound by position (1-based);
+// a null QVariant binds NULL. Rows are read forward only, as they are needed.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual void bind(int position, const QVariant& value) = 0;
+    // Runs the statement; a query is then positioned before its first row.
+    virtual void execute() = 0;
+    // Moves to the next row; false once there is none.
+    virtual bool fetch() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual FieldType columnType(int column) const = 0;
+    // The current row's value: null, QString, qlonglong, double, QDateTime or QByteArray.
+    virtual QVariant value(int column) const = 0;
+    virtual qint64 rowsAffected() const = 0;
+};
+
+// An open native connection: the handle a host creates through this layer and hands on.
+// It owns the native sqlite3* or PGconn*.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual Backend backend() const = 0;
+    virtual const Dialect& dialect() const = 0;
+    virtual std::unique_ptr<Cursor> prepare(const NativeStatement& statement) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Runs one native statement with no parameters and no result.
+    void exec(const QString& sql);
+};
+
+// Opens a connection from a parameter list of NAME=value lines:
+// DRIVER (SQLITE, the default, or POSTGRES), DATABASE (an SQLite file path) or
+// SERVER NAME (a libpq connection string), USER NAME and PASSWORD.
+std::unique_ptr<Connection> openConnection(const QStringList& params);
+
+}  // namespace db

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "Database.h"
+#include "FieldType.h"
+
+namespace db {
+
+enum class ParamType { Unknown, String, Integer, Float, DateTime };
+
+// A :name parameter of a statement; its value survives changes of the statement's text.
+class Param {
+public:
+    explicit Param(const QString& name) : name_(name) {}
+    const QString& name() const { return name_; }
+    ParamType type() const { return type_; }
+    const QVariant& value() const { return value_; }
+    bool isNull() const { return value_.isNull(); }
+
+    void setAsString(const QString& value);
+    void setAsInteger(qlonglong value);
+    void setAsFloat(double value);
+    void setAsDateTime(const QDateTime& value);
+    // Keeps the value's own type.
+    void setValue(const QVariant& value);
+    void clear();
+
+private:
+    QString name_;
+    ParamType type_ = ParamType::Unknown;
+    QVariant value_;
+};
+
+// A read-only view of one column of a statement's current row.
+class FieldValue {
+public:
+    FieldValue(const QString& name, FieldType type, const QVariant& value)
+        : name_(name), type_(type), value_(value) {}
+    const QString& name() const { return name_; }
+    FieldType type() const { return type_; }
+    const QVariant& value() const { return value_; }
+    bool isNull() const { return value_.isNull(); }
+    QString asString() const;
+    qlonglong asInteger() const;
+    double asFloat() const;
+    QDateTime asDateTime() const;
+
+private:
+    QString name_;
+    FieldType type_;
+    QVariant value_;
+};
+
+// SQL in the module's dialect, held as a list of lines, run on the database registered
+// under databaseName. A query is read forward, a row at a time, as the caller moves on.
+class Statement : public DatabaseClient {
+public:
+    explicit Statement(const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Statement() override;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    const QStringList& sql() const { return sql_; }
+    // Closes the statement; parameters of the same name keep their values.
+    void setSql(const QStringList& lines);
+    void addLine(const QString& line);
+    QString text() const { return sql_.join(QLatin1Char('\n')); }
+
+    const std::vector<Param>& params() const { return params_; }
+    // Throws db::Error when the text has no such parameter.
+    Param& param(const QString& name);
+
+    // Runs a query and moves to its first row.
+    void open();
+    // Runs a statement or an anonymous block that returns no rows.
+    void execute();
+    void close() override;
+    bool active() const { return cursor_ != nullptr; }
+
+    bool eof() const { return eof_; }
+    void next();
+
+    int fieldCount() const;
+    FieldValue field(int position) const;
+    // Found without regard to letter case; throws db::Error when there is no such field.
+    FieldValue fieldByName(const QString& name) const;
+    int fieldIndex(const QString& name) const;
+
+    qint64 rowsAffected() const { return rowsAffected_; }
+
+private:
+    Connection& connection();
+    std::unique_ptr<Cursor> prepare(Connection& connection, const NativeStatement& native);
+    void readRow();
+
+    QString databaseName_;
+    Database* attachedTo_ = nullptr;
+    QStringList sql_;
+    std::vector<Param> params_;
+    std::unique_ptr<Cursor> cursor_;
+    std::vector<QVariant> row_;
+    bool eof_ = true;
+    qint64 rowsAffected_ = 0;
+};
+
+}  // namespace db

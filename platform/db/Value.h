@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+// Conversions of a stored value as fields and parameters read it: a null reads as empty
+// text, 0, or an invalid date.
+QString toText(const QVariant& value);
+qlonglong toInteger(const QVariant& value);
+double toFloat(const QVariant& value);
+QDateTime toDateTime(const QVariant& value);
+
+// The text form dates take in SQLite and in bound parameters: yyyy-MM-dd HH:mm:ss.
+QString isoDateTime(const QDateTime& value);
+QDateTime parseIsoDateTime(const QString& text);
+
+}  // namespace db
