@@ -1,0 +1,122 @@
+-- Stored routines the module calls. A package routine PKG.ROUTINE is the function
+-- "SCHEMA"."PKG__ROUTINE". Session state lives in custom settings of the session:
+-- velta.papel (the enabled role), velta.empresa (the current company), velta.nls_*.
+
+-- Enables a role after checking its password against the salted hash kept for it.
+CREATE FUNCTION "VELTA"."SET_ROLE"(p_papel text, p_senha text) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_confere boolean;
+BEGIN
+    SELECT lower(p."HASH") = encode(sha256(convert_to(p."SALT" || p_senha, 'UTF8')), 'hex')
+      INTO v_confere
+      FROM "VELTA"."PAPEL_SENHA" p
+     WHERE upper(p."ROLE_NAME") = upper(p_papel);
+    IF v_confere IS NOT TRUE THEN
+        RAISE EXCEPTION 'Senha inválida para o papel %', upper(coalesce(p_papel, ''))
+            USING ERRCODE = 'invalid_password';
+    END IF;
+    PERFORM set_config('velta.papel', upper(p_papel), false);
+END
+$$;
+
+-- The session's national language settings: Brazilian Portuguese.
+CREATE FUNCTION "VELTA"."SET_NLS_PARAMETERS"() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('velta.nls_language', 'BRAZILIAN PORTUGUESE', false);
+    PERFORM set_config('velta.nls_territory', 'BRAZIL', false);
+END
+$$;
+
+CREATE FUNCTION "VELTA"."PKG_VELTA__SET_EMPRESA"(p_empresa double precision) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('velta.empresa', coalesce(p_empresa::numeric::text, ''), false);
+END
+$$;
+
+-- The session's current company; NULL until one is set.
+CREATE FUNCTION "VELTA"."PKG_VELTA__GET_EMPRESA"() RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN nullif(current_setting('velta.empresa', true), '')::numeric;
+END
+$$;
+
+-- The permission flags of the session user: 1 forbids; NULL when the user has no row.
+CREATE FUNCTION "VELTA"."PKG_VELTA__GET_NO_INSERT"() RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN (SELECT p."NO_INSERT" FROM "VELTA"."PERMISSAO_USUARIO" p
+             WHERE upper(p."USUARIO") = upper(session_user));
+END
+$$;
+
+CREATE FUNCTION "VELTA"."PKG_VELTA__GET_NO_UPDATE"() RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN (SELECT p."NO_UPDATE" FROM "VELTA"."PERMISSAO_USUARIO" p
+             WHERE upper(p."USUARIO") = upper(session_user));
+END
+$$;
+
+CREATE FUNCTION "VELTA"."PKG_VELTA__GET_NO_DELETE"() RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN (SELECT p."NO_DELETE" FROM "VELTA"."PERMISSAO_USUARIO" p
+             WHERE upper(p."USUARIO") = upper(session_user));
+END
+$$;
+
+-- A fraction of a day as HH:MM (whole minutes, rounded; the hours grow past 99 as needed).
+CREATE FUNCTION "VELTA"."CONVERTE_NUMERO_EM_HORAS"(p_dias double precision) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    v_minutos numeric;
+    v_horas   text;
+BEGIN
+    IF p_dias IS NULL THEN
+        RETURN NULL;
+    END IF;
+    v_minutos := round(abs(p_dias::numeric) * 1440);
+    v_horas := trunc(v_minutos / 60)::text;
+    RETURN CASE WHEN p_dias < 0 AND v_minutos > 0 THEN '-' ELSE '' END
+        || lpad(v_horas, greatest(2, length(v_horas)), '0')
+        || ':' || lpad((v_minutos % 60)::text, 2, '0');
+END
+$$;
+
+-- The user's wording of a technical error message (rules in VELTA.REGRA_MENSAGEM_ERRO).
+CREATE FUNCTION "VELTA"."PKG_ERRO__MENSAGEM_ERRO"(p_mensagem text) RETURNS text
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_mensagem text;
+BEGIN
+    SELECT r."MENSAGEM" INTO v_mensagem
+      FROM "VELTA"."REGRA_MENSAGEM_ERRO" r
+     WHERE p_mensagem ~* r."PADRAO"
+     ORDER BY r."ORDEM"
+     LIMIT 1;
+    RETURN coalesce(v_mensagem, p_mensagem);
+END
+$$;
+
+-- Records the pending accounting inconsistencies for the report.
+CREATE FUNCTION "VELTA_FIS"."PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA"() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO "VELTA_FIS"."INCONSISTENCIA_CONTABILIZACAO"
+        ("CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO")
+    SELECT "CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO"
+      FROM "VELTA_FIS"."INCONSISTENCIA_PENDENTE";
+END
+$$;
+
+-- Forgets the pending inconsistencies once they have been shown.
+CREATE FUNCTION "VELTA_FIS"."PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA"() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    DELETE FROM "VELTA_FIS"."INCONSISTENCIA_PENDENTE";
+END
+$$;
