@@ -43,12 +43,13 @@ public:
     QString param(const QString& name) const;
 
     void adopt(Connection* handle);
-    // Lets the adopted handle go without closing it; closes every client first.
+    // Lets the handle go, closing every client first; an adopted handle stays open for its
+    // owner, a connection of our own is closed.
     void release();
     // Connects by itself from the parameter list, then runs afterConnect. A failing hook
     // closes the connection again and its error reaches the caller.
     void open();
-    // Closes every client, then drops the connection (closing it only when it is ours).
+    // The same as release().
     void close();
     bool connected() const { return connection_ != nullptr; }
     bool adopted() const { return connected() && !owned_; }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "FieldType.h"
@@ -50,9 +51,17 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
-    // Runs one native statement with no parameters and no result.
-    void exec(const QString& sql);
+    // Runs a native script: one or more statements with no parameters and no result.
+    virtual void exec(const QString& script) = 0;
+
+    // Runs work as one unit: inside a savepoint when a transaction is open, else in a
+    // transaction of its own. On failure everything it did is undone and the error rethrown.
+    void atomically(const std::function<void()>& work);
 };
+
+// The value of NAME=value in a parameter list (the name without regard to case), or an empty
+// text.
+QString paramValue(const QStringList& params, const QString& name);
 
 // Opens a connection from a parameter list of NAME=value lines:
 // DRIVER (SQLITE, the default, or POSTGRES), DATABASE (an SQLite file path) or

@@ -11,8 +11,8 @@ enum class TokenKind {
     QuotedName,  // "Name"
     String,      // 'text', quotes kept
     Number,
-    Parameter,   // :name, text without the colon
-    Symbol,      // ( ) , . ; and operators
+    Parameter,  // :name, text without the colon
+    Symbol,     // ( ) , . ; and operators
     Space,
     Comment,
 };

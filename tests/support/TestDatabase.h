@@ -37,13 +37,13 @@ private:
 // True when PostgreSQL tests can run (VELTA_TEST_PG holds a connection string).
 bool postgresAvailable();
 
-// Adds the column "backend" to a data function and, for each backend that can run,
-// calls addRows(backend, prefix) where prefix is "sqlite/" or "postgres/" for row names.
-void addBackendColumn();
+// For each backend that can run, calls addRows(backend, prefix) where prefix is "sqlite/" or
+// "postgres/", to name the rows of a data function that has a "backend" column.
 template <typename AddRows>
 void forEachBackend(AddRows addRows) {
     addRows(db::Backend::Sqlite, QStringLiteral("sqlite/"));
-    if (postgresAvailable()) addRows(db::Backend::Postgres, QStringLiteral("postgres/"));
+    if (postgresAvailable())
+        addRows(db::Backend::Postgres, QStringLiteral("postgres/"));
 }
 // Rows named "sqlite" and "postgres" for a test that needs nothing else from its data.
 void addBackendRows();

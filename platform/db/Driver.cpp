@@ -1,0 +1,51 @@
+#include "Driver.h"
+
+#include "Error.h"
+#include "postgres/PgConnection.h"
+#include "sqlite/SqliteConnection.h"
+
+namespace db {
+
+void Connection::atomically(const std::function<void()>& work) {
+    if (!inTransaction()) {
+        begin();
+        try {
+            work();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+        return;
+    }
+    exec(QStringLiteral("SAVEPOINT velta_atomic"));
+    try {
+        work();
+    } catch (...) {
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT velta_atomic"));
+        exec(QStringLiteral("RELEASE SAVEPOINT velta_atomic"));
+        throw;
+    }
+    exec(QStringLiteral("RELEASE SAVEPOINT velta_atomic"));
+}
+
+QString paramValue(const QStringList& params, const QString& name) {
+    for (const QString& line : params) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals >= 0 && line.left(equals).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+    }
+    return QString();
+}
+
+std::unique_ptr<Connection> openConnection(const QStringList& params) {
+    const QString driver = paramValue(params, QStringLiteral("DRIVER")).toUpper();
+    if (driver.isEmpty() || driver == QLatin1String("SQLITE"))
+        return sqlite::openSqlite(paramValue(params, QStringLiteral("DATABASE")),
+                                  paramValue(params, QStringLiteral("USER NAME")));
+    if (driver == QLatin1String("POSTGRES"))
+        return postgres::openPostgres(params);
+    throw Error(QStringLiteral("Unknown database driver '%1'").arg(driver));
+}
+
+}  // namespace db

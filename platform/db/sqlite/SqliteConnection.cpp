@@ -1,0 +1,259 @@
+#include "SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+#include "SqliteFunctions.h"
+#include "SqliteRoutines.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/Value.h"
+
+namespace db::sqlite {
+
+namespace {
+
+[[noreturn]] void raise(sqlite3* db) {
+    throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// The field type a declared column type stands for, as Oracle's types read.
+FieldType declaredType(const char* declared) {
+    const QString type = QString::fromLatin1(declared).toUpper();
+    if (type.contains(QLatin1String("CHAR")))
+        return FieldType::String;
+    if (type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return FieldType::Memo;
+    if (type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME")))
+        return FieldType::DateTime;
+    if (type.contains(QLatin1String("BLOB")))
+        return FieldType::Blob;
+    if (type.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    return FieldType::Float;
+}
+
+bool looksLikeDate(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    return pattern.match(text).hasMatch();
+}
+
+class SqliteCursor : public Cursor {
+public:
+    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            const char* declared = sqlite3_column_decltype(stmt, i);
+            declared_.push_back(declared ? declaredType(declared) : FieldType::Unknown);
+        }
+    }
+    ~SqliteCursor() override { sqlite3_finalize(stmt_); }
+
+    void bind(int position, const QVariant& value) override {
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(stmt_, position);
+        } else if (value.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt_, position, value.toDouble());
+        } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int ||
+                   value.typeId() == QMetaType::Bool) {
+            rc = sqlite3_bind_int64(stmt_, position, value.toLongLong());
+        } else if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, position, bytes.constData(), bytes.size(),
+                                     SQLITE_TRANSIENT);
+        } else {
+            const QString text = value.typeId() == QMetaType::QDateTime
+                                     ? isoDateTime(value.toDateTime())
+                                     : value.toString();
+            const QByteArray utf8 = text.toUtf8();
+            rc = sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        if (rc != SQLITE_OK)
+            raise(db_);
+    }
+
+    void execute() override {
+        pending_ = step();
+        rowsAffected_ = sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes64(db_);
+    }
+
+    bool fetch() override {
+        if (pending_) {
+            pending_ = false;
+            return onRow_ = true;
+        }
+        onRow_ = onRow_ && step();
+        return onRow_;
+    }
+
+    int columnCount() const override { return int(declared_.size()); }
+
+    QString columnName(int column) const override {
+        return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+    }
+
+    FieldType columnType(int column) const override {
+        if (declared_[column] != FieldType::Unknown || !onRow_)
+            return declared_[column];
+        switch (sqlite3_column_type(stmt_, column)) {
+            case SQLITE_INTEGER:
+                return FieldType::Integer;
+            case SQLITE_FLOAT:
+                return FieldType::Float;
+            case SQLITE_BLOB:
+                return FieldType::Blob;
+            case SQLITE_TEXT:
+                return looksLikeDate(text(column)) ? FieldType::DateTime : FieldType::String;
+            default:
+                return FieldType::Unknown;
+        }
+    }
+
+    QVariant value(int column) const override {
+        if (!onRow_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL)
+            return QVariant();
+        switch (columnType(column)) {
+            case FieldType::Integer:
+                return qlonglong(sqlite3_column_int64(stmt_, column));
+            case FieldType::Float:
+                return numeric(column);
+            case FieldType::DateTime:
+                return parseIsoDateTime(text(column));
+            case FieldType::Blob:
+                return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                                  sqlite3_column_bytes(stmt_, column));
+            default:
+                return text(column);
+        }
+    }
+
+    qint64 rowsAffected() const override { return rowsAffected_; }
+
+private:
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        raise(db_);
+    }
+
+    QString text(int column) const {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                                 sqlite3_column_bytes(stmt_, column));
+    }
+
+    // A number column read as Oracle numbers are: a float; text that is no number stays text.
+    QVariant numeric(int column) const {
+        if (sqlite3_column_type(stmt_, column) == SQLITE_TEXT)
+            return text(column);
+        return sqlite3_column_double(stmt_, column);
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+    std::vector<FieldType> declared_;
+    bool pending_ = false;
+    bool onRow_ = false;
+    qint64 rowsAffected_ = 0;
+};
+
+class SqliteConnection : public Connection {
+public:
+    SqliteConnection(sqlite3* db, const QString& user)
+        : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite) {}
+    ~SqliteConnection() override {
+        routines_.reset();
+        sqlite3_close_v2(db_);
+    }
+
+    void configure() {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_busy_timeout(db_, 5000);
+        exec(
+            QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                           "PRAGMA journal_mode = WAL;"));
+        registerOracleFunctions(db_, &user_);
+        routines_ = std::make_unique<SqliteRoutines>(db_, QString::fromUtf8(user_));
+    }
+
+    sqlite3* handle() const { return db_; }
+
+    Backend backend() const override { return Backend::Sqlite; }
+    const Dialect& dialect() const override { return dialect_; }
+
+    std::unique_ptr<Cursor> prepare(const NativeStatement& statement) override {
+        const QByteArray sql = statement.sql.toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+            raise(db_);
+        if (!stmt)
+            throw Error(QStringLiteral("Empty SQL statement"));
+        return std::make_unique<SqliteCursor>(db_, stmt);
+    }
+
+    void exec(const QString& script) override {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, script.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
+            return;
+        const QString text = QString::fromUtf8(message);
+        sqlite3_free(message);
+        throw Error(text);
+    }
+
+    void begin() override { exec(QStringLiteral("BEGIN")); }
+    void commit() override { exec(QStringLiteral("COMMIT")); }
+    void rollback() override {
+        if (inTransaction())
+            exec(QStringLiteral("ROLLBACK"));
+    }
+    bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+
+private:
+    sqlite3* db_;
+    QByteArray user_;
+    Dialect dialect_;
+    std::unique_ptr<SqliteRoutines> routines_;
+};
+
+QString sessionUserName(const QString& userName) {
+    QString user = userName.trimmed();
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = QStringLiteral("VELTA");
+    return user.toUpper();
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> openSqlite(const QString& path, const QString& userName) {
+    if (path.trimmed().isEmpty())
+        throw Error(QStringLiteral("No SQLite database file given"));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, message));
+    }
+    auto connection = std::make_unique<SqliteConnection>(db, sessionUserName(userName));
+    connection->configure();
+    return connection;
+}
+
+sqlite3* nativeHandle(Connection& connection) {
+    auto* sqlite = dynamic_cast<SqliteConnection*>(&connection);
+    if (!sqlite)
+        throw Error(QStringLiteral("Not an SQLite connection"));
+    return sqlite->handle();
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+// Registers the functions through which rewritten statements keep Oracle's behaviour:
+// VELTA_NEXTVAL, VELTA_SESSION_USER, UPPER and LOWER with full Unicode case mapping,
+// VELTA_RPAD, VELTA_LPAD, VELTA_SUBSTR, VELTA_TO_DATE, VELTA_TO_CHAR and VELTA_CONCAT.
+// sessionUser must outlive the connection.
+void registerOracleFunctions(sqlite3* db, const QByteArray* sessionUser);
+
+}  // namespace db::sqlite

@@ -1,0 +1,151 @@
+// The named connection: aliases, parameter list, adopted handles, the after-connect hook and
+// transactions.
+#include <QTest>
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using db::Database;
+using db::Statement;
+using test::TestDatabase;
+
+namespace {
+
+int sessionRows(Database& database) {
+    Statement count(database.alias());
+    count.setSql({"select count(*) n from velta.velta_session"});
+    count.open();
+    return int(count.field(0).asInteger());
+}
+
+void insertSessionRow(const QString& alias, const QString& name) {
+    Statement insert(alias);
+    insert.setSql({"insert into velta.velta_session (name, c_value, n_value) values (:n, 'v', 1)"});
+    insert.param("n").setAsString(name);
+    insert.execute();
+}
+
+}  // namespace
+
+class TestDatabaseLayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void foundByAliasWithoutRegardToCase() {
+        Database database("Data_Base");
+        QCOMPARE(Database::find("data_base"), &database);
+        QCOMPARE(Database::find("DATA_BASE"), &database);
+        QCOMPARE(Database::find("Other"), nullptr);
+        QVERIFY_THROWS_EXCEPTION(db::Error, Database::byAlias("Other"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Database("data_BASE"));
+    }
+
+    void parameterListRefusedWhileAttached_data() { test::addBackendRows(); }
+    void parameterListRefusedWhileAttached() {
+        QFETCH(Backend, backend);
+        TestDatabase fixture(backend, TestDatabase::Schema, "Host");
+        Database database("Data_Base");
+        database.setParams({"LANGUAGE=2", "DEFAULT COMPANY=4"});
+        QCOMPARE(database.param("default company"), QString("4"));
+        database.adopt(&fixture.connection());
+        try {
+            database.setParams({"LANGUAGE=1"});
+            QFAIL("parameter list changed while attached");
+        } catch (const db::Error& error) {
+            QCOMPARE(error.message(), QString("Cannot perform this operation on an open database"));
+        }
+        QCOMPARE(database.param("LANGUAGE"), QString("2"));
+        database.release();
+        database.setParams({"LANGUAGE=1"});
+        QCOMPARE(database.param("LANGUAGE"), QString("1"));
+    }
+
+    void adoptedHandleOutlivesTheDatabase_data() { test::addBackendRows(); }
+    void adoptedHandleOutlivesTheDatabase() {
+        QFETCH(Backend, backend);
+        TestDatabase fixture(backend, TestDatabase::Schema, "Host");
+        {
+            Database database("Data_Base");
+            bool hookRan = false;
+            database.afterConnect = [&](Database&) { hookRan = true; };
+            database.adopt(&fixture.connection());
+            insertSessionRow("data_base", "*BDE*A");
+            Statement open("Data_Base");
+            open.setSql({"select name from velta.velta_session"});
+            open.open();
+            database.release();
+            QVERIFY2(!open.active(), "releasing the handle closes the database's statements");
+            QVERIFY(!hookRan);
+            insertSessionRow("Host", "*BDE*B");
+            database.adopt(&fixture.connection());
+        }
+        QCOMPARE(sessionRows(fixture.database()), 2);
+        fixture.connection().exec("DELETE FROM " +
+                                  db::nativeObjectName(backend, "VELTA", "VELTA_SESSION"));
+        QCOMPARE(sessionRows(fixture.database()), 0);
+    }
+
+    void connectsByItselfAndRunsTheHook_data() { test::addBackendRows(); }
+    void connectsByItselfAndRunsTheHook() {
+        QFETCH(Backend, backend);
+        TestDatabase fixture(backend, TestDatabase::Schema, "Host");
+        Database database("Data_Base");
+        database.setParams(fixture.connectParams());
+        int hookRuns = 0;
+        database.afterConnect = [&](Database& connected) {
+            ++hookRuns;
+            insertSessionRow(connected.alias(), "*BDE*HOOK");
+        };
+        QCOMPARE(sessionRows(database), 1);
+        QVERIFY(database.connected() && !database.adopted());
+        QCOMPARE(hookRuns, 1);
+        database.close();
+        QCOMPARE(sessionRows(database), 2);
+        QCOMPARE(hookRuns, 2);
+    }
+
+    void failingHookLeavesTheDatabaseClosed_data() { test::addBackendRows(); }
+    void failingHookLeavesTheDatabaseClosed() {
+        QFETCH(Backend, backend);
+        TestDatabase fixture(backend, TestDatabase::Schema, "Host");
+        Database database("Data_Base");
+        database.setParams(fixture.connectParams());
+        database.afterConnect = [](Database& connected) {
+            Statement role(connected.alias());
+            role.setSql({"SET ROLE VELTA_USER IDENTIFIED BY WRONGPASSWORD"});
+            role.execute();
+        };
+        QVERIFY_THROWS_EXCEPTION(db::Error, sessionRows(database));
+        QVERIFY(!database.connected());
+    }
+
+    void commitAndRollback_data() { test::addBackendRows(); }
+    void commitAndRollback() {
+        QFETCH(Backend, backend);
+        TestDatabase fixture(backend);
+        Database& database = fixture.database();
+        database.startTransaction();
+        QVERIFY(database.inTransaction());
+        insertSessionRow("Data_Base", "*BDE*ROLLED BACK");
+        database.rollback();
+        QVERIFY(!database.inTransaction());
+        QCOMPARE(sessionRows(database), 0);
+
+        database.startTransaction();
+        insertSessionRow("Data_Base", "*BDE*KEPT");
+        // Oracle keeps the transaction after a failing statement; so must every backend.
+        Statement failing;
+        failing.setSql({"insert into velta.no_such_table (x) values (1)"});
+        QVERIFY_THROWS_EXCEPTION(db::Error, failing.execute());
+        QVERIFY(database.inTransaction());
+        insertSessionRow("Data_Base", "*BDE*ALSO KEPT");
+        database.commit();
+        QCOMPARE(sessionRows(database), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseLayer)
+#include "tst_database.moc"

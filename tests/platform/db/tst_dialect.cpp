@@ -1,0 +1,273 @@
+// Oracle-dialect statements rewritten for each backend and executed there: the results must
+// be Oracle's.
+#include <QTest>
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/Lexer.h"
+#include "platform/db/Statement.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using db::Statement;
+using test::TestDatabase;
+
+class TestDialect : public QObject {
+    Q_OBJECT
+
+private:
+    static QVariant firstValue(const QString& sql, const QVariantMap& params = {}) {
+        Statement statement;
+        statement.setSql({sql});
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            statement.param(it.key()).setValue(it.value());
+        statement.open();
+        return statement.field(0).value();
+    }
+
+private slots:
+    void parameterNames_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << "select :a, :b from dual where x = :a" << QStringList{"a", "b"};
+        QTest::newRow("case-insensitive")
+            << "select :Empresa, :EMPRESA from dual" << QStringList{"Empresa"};
+        QTest::newRow("in literal")
+            << "select ':x', \":y\" from dual where z = :z" << QStringList{"z"};
+        QTest::newRow("in comments")
+            << "select 1 /* :x */ from dual -- :y\nwhere a = :1" << QStringList{"1"};
+        QTest::newRow("doubled quote")
+            << "select 'it''s :x' from dual where :OLD_ID = 1" << QStringList{"OLD_ID"};
+    }
+    void parameterNames() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, names);
+        QCOMPARE(db::parameterNames(sql), names);
+    }
+
+    void refusesWhatItCannotRewrite_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("construct");
+        QTest::newRow("old outer join") << "select * from a, b where a.id = b.id(+)"
+                                        << "(+)";
+        QTest::newRow("rownum") << "select * from dual where rownum = 1"
+                                << "ROWNUM";
+        QTest::newRow("unknown function") << "select soundex('a') from dual"
+                                          << "SOUNDEX";
+        QTest::newRow("control flow") << "BEGIN IF 1 = 1 THEN NULL; END IF; END;"
+                                      << "IF";
+        QTest::newRow("unterminated") << "select 'abc from dual"
+                                      << "Unterminated";
+        QTest::newRow("two statements") << "delete dual; delete dual"
+                                        << "DELETE";
+    }
+    void refusesWhatItCannotRewrite() {
+        QFETCH(QString, sql);
+        QFETCH(QString, construct);
+        for (Backend backend : {Backend::Sqlite, Backend::Postgres}) {
+            try {
+                db::Dialect(backend).translate(sql);
+                QFAIL("rewritten without error");
+            } catch (const db::Error& error) {
+                QVERIFY2(error.message().contains(construct), qPrintable(error.message()));
+            }
+        }
+    }
+
+    void executesLikeOracle_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QVariant>("expected");
+        struct Case {
+            const char* name;
+            QString sql;
+            QVariantMap params;
+            QVariant expected;
+        };
+        const QVariant null;
+        const std::vector<Case> cases = {
+            {"dual", "SELECT 1 ONE FROM DUAL", {}, 1},
+            {"nvl", "select nvl(null, 5) x from dual", {}, 5},
+            {"decode first", "SELECT DECODE(:t, 0, 'D', 1, 'P', 'X') V FROM DUAL", {{"t", 0}}, "D"},
+            {"decode second",
+             "SELECT DECODE(:t, 0, 'D', 1, 'P', 'X') V FROM DUAL",
+             {{"t", 1}},
+             "P"},
+            {"decode default",
+             "SELECT DECODE(:t, 0, 'D', 1, 'P', 'X') V FROM DUAL",
+             {{"t", 2.0}},
+             "X"},
+            {"decode null", "SELECT DECODE(NULL, NULL, 'yes', 'no') V FROM DUAL", {}, "yes"},
+            {"rpad", "select rpad('ab', 4, '*') v from dual", {}, "ab**"},
+            {"rpad blanks", "select rpad(' ',2) conector from dual", {}, "  "},
+            {"rpad cuts", "select rpad('abcdef', 3) v from dual", {}, "abc"},
+            {"substr", "select substr('abcdef', 2, 3) v from dual", {}, "bcd"},
+            {"substr past end", "select substr('abcdef', 24) v from dual", {}, null},
+            {"substr from 24th",
+             "select substr(:k, 24) v from dual",
+             {{"k", "ID_DESTINO_PROCEDENCIA=12"}},
+             "12"},
+            {"trim", "select trim('  ab  ') v from dual", {}, "ab"},
+            {"trim to null", "select trim('   ') v from dual", {}, null},
+            {"concat skips null", "select 'a' || null || 'b' v from dual", {}, "ab"},
+            {"concat number", "select 'n=' || 5 || :p v from dual", {{"p", "!"}}, "n=5!"},
+            {"concat of empties", "select nvl('' || '', 'null') v from dual", {}, "null"},
+            {"upper accents", "select upper('ação çã') v from dual", {}, "AÇÃO ÇÃ"},
+            {"lower accents", "select lower('ÇÃO') v from dual", {}, "ção"},
+            {"like is case-sensitive", "select count(*) n from dual where 'Abc' like 'a%'", {}, 0},
+            {"like matches", "select count(*) n from dual where 'abc' like 'a%'", {}, 1},
+            {"empty literal is null", "select count(*) n from dual where '' is null", {}, 1},
+            {"empty parameter is null",
+             "select count(*) n from dual where :p is null",
+             {{"p", QString("")}},
+             1},
+            {"not equal", "select count(*) n from dual where 1 != 2", {}, 1},
+            {"to_date",
+             "select to_date('25-12-2026', 'DD-MM-YYYY') d from dual",
+             {},
+             QDateTime(QDate(2026, 12, 25), QTime(0, 0))},
+            {"to_char of date",
+             "select to_char(to_date('25-12-2026', 'DD-MM-YYYY'), 'DD/MM/YYYY') d from dual",
+             {},
+             "25/12/2026"},
+            {"to_number", "select to_number('12.5') + 1 v from dual", {}, 13.5},
+            {"derived table without alias",
+             "SELECT * FROM (\nselect 7 a from dual\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY "
+             "*/\nORDER BY \"A\"",
+             {},
+             7},
+            {"derived table with alias", "SELECT T.*  FROM (select 8 a from dual) T ", {}, 8},
+            {"package function without parentheses",
+             "SELECT NVL(velta.pkg_velta.get_NO_INSERT,0) NO_INSERT from DUAL",
+             {},
+             0},
+            {"function of a schema",
+             "select velta.converte_numero_em_horas(0.5) h from dual",
+             {},
+             "12:00"},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(prefix + c.name))
+                    << backend << c.sql << c.params << c.expected;
+        });
+    }
+    void executesLikeOracle() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, sql);
+        QFETCH(QVariantMap, params);
+        QFETCH(QVariant, expected);
+        TestDatabase database(backend);
+        const QVariant actual = firstValue(sql, params);
+        if (expected.isNull()) {
+            QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
+        } else if (expected.typeId() == QMetaType::QDateTime) {
+            QCOMPARE(actual.toDateTime(), expected.toDateTime());
+        } else if (expected.typeId() == QMetaType::Int || expected.typeId() == QMetaType::Double) {
+            QCOMPARE(actual.toDouble(), expected.toDouble());
+        } else {
+            QCOMPARE(actual.toString(), expected.toString());
+        }
+    }
+
+    void resultNamesAreUpperCaseUnlessQuoted_data() { test::addBackendRows(); }
+    void resultNamesAreUpperCaseUnlessQuoted() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement statement;
+        statement.setSql({"select 1 one, 2 \"Two\", d.dummy from dual d"});
+        statement.open();
+        QCOMPARE(statement.field(0).name(), QString("ONE"));
+        QCOMPARE(statement.field(1).name(), QString("Two"));
+        QCOMPARE(statement.field(2).name(), QString("DUMMY"));
+        QCOMPARE(statement.fieldByName("dummy").asString(), QString("X"));
+    }
+
+    void sysdateIsLocalDateAndTime_data() { test::addBackendRows(); }
+    void sysdateIsLocalDateAndTime() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement statement;
+        statement.setSql({"SELECT SYSDATE \"Data\" FROM DUAL"});
+        statement.open();
+        QCOMPARE(statement.field(0).type(), db::FieldType::DateTime);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime server = statement.fieldByName("Data").asDateTime();
+        QVERIFY2(qAbs(server.secsTo(now)) < 120, qPrintable(server.toString()));
+    }
+
+    void userIsTheSessionUser_data() { test::addBackendRows(); }
+    void userIsTheSessionUser() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        const QString user = firstValue("select user \"USER\" from dual").toString();
+        QVERIFY(!user.isEmpty());
+        QCOMPARE(user, user.toUpper());
+    }
+
+    void consecutiveNextValues_data() { test::addBackendRows(); }
+    void consecutiveNextValues() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        const QString sql = "SELECT velta_pec.sq_destino_abate.NEXTVAL SEQUENCIAL FROM DUAL";
+        const double first = firstValue(sql).toDouble();
+        QCOMPARE(firstValue(sql).toDouble(), first + 1);
+        QCOMPARE(firstValue(sql).toDouble(), first + 2);
+    }
+
+    void missingSequenceFails_data() { test::addBackendRows(); }
+    void missingSequenceFails() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 firstValue("SELECT velta_pec.sq_nao_existe.NEXTVAL S FROM DUAL"));
+    }
+
+    void blockOfRoutineCalls_data() { test::addBackendRows(); }
+    void blockOfRoutineCalls() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement block;
+        block.setSql(
+            {"BEGIN VELTA.SET_NLS_PARAMETERS; VELTA.PKG_VELTA.SET_EMPRESA(:empresa); END;"});
+        block.param("empresa").setAsFloat(3);
+        block.execute();
+        QCOMPARE(firstValue("select VELTA.PKG_VELTA.Get_Empresa EMPRESA from dual").toInt(), 3);
+        QCOMPARE(firstValue("select VELTA.PKG_VELTA.Get_Empresa() EMPRESA from dual").toInt(), 3);
+    }
+
+    void blockIsAtomic_data() { test::addBackendRows(); }
+    void blockIsAtomic() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement block;
+        block.setSql({"BEGIN",
+                      "  INSERT INTO velta.velta_session (name, c_value, n_value) "
+                      "VALUES ('*BDE*A', 'x', 1);",
+                      "  INSERT INTO velta.no_such_table (x) VALUES (1);", "END;"});
+        QVERIFY_THROWS_EXCEPTION(db::Error, block.execute());
+        QCOMPARE(firstValue("select count(*) n from velta.velta_session").toInt(), 0);
+    }
+
+    void deleteWithoutFrom_data() { test::addBackendRows(); }
+    void deleteWithoutFrom() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement statement;
+        statement.setSql(
+            {"INSERT INTO velta.velta_session (name, c_value, n_value) "
+             "VALUES (:name, 'x', 1)"});
+        for (const QString name : {"*BDE*LANGUAGE", "*BDE*USER NAME", "OTHER"}) {
+            statement.param("name").setAsString(name);
+            statement.execute();
+        }
+        statement.setSql({"delete velta.velta_session where name like '*BDE*%'"});
+        statement.execute();
+        QCOMPARE(statement.rowsAffected(), 2);
+        QCOMPARE(firstValue("select name from velta.velta_session").toString(), QString("OTHER"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDialect)
+#include "tst_dialect.moc"

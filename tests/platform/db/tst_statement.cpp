@@ -1,0 +1,176 @@
+// Statements: parameters bound by type, fields read by name and position, and text that
+// must never change what a statement does.
+#include <QTest>
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using db::FieldType;
+using db::Statement;
+using test::TestDatabase;
+
+namespace {
+
+// A table of the test's own with one column of each kind.
+QString sampleDdl(Backend backend) {
+    const QString table = db::nativeObjectName(backend, "VELTA", "AMOSTRA");
+    if (backend == Backend::Sqlite)
+        return "CREATE TABLE " + table +
+               " (ID NUMBER, NOME VARCHAR2(50), TEXTO CLOB, DATA DATE, FOTO BLOB, QUANTIDADE "
+               "INTEGER)";
+    return "CREATE TABLE " + table +
+           " (\"ID\" numeric, \"NOME\" varchar(50), \"TEXTO\" text, \"DATA\" timestamp(0), "
+           "\"FOTO\" bytea, \"QUANTIDADE\" integer)";
+}
+
+void insertText(double id, const QString& text) {
+    Statement insert;
+    insert.setSql({"INSERT INTO velta.amostra (id, texto)", "VALUES (:id, :texto)"});
+    insert.param("id").setAsFloat(id);
+    insert.param("texto").setAsString(text);
+    insert.execute();
+}
+
+}  // namespace
+
+class TestStatement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostileTextIsStoredUnchanged_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("text");
+        const std::vector<std::pair<const char*, QString>> texts = {
+            {"quotes", "O'Brien said \"hi\" ''"},
+            {"statement break", "x'); DELETE FROM VELTA.AMOSTRA; --"},
+            {"comment markers", "/* :id */ -- :texto"},
+            {"like wildcards", "100% _done_"},
+            {"backslashes and lines", "C:\\dir\\'\n\tnext line\r\n"},
+            {"long", QString("çã€ab").repeated(2000)},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& [name, text] : texts)
+                QTest::newRow(qPrintable(prefix + name)) << backend << text;
+        });
+    }
+    void hostileTextIsStoredUnchanged() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, text);
+        TestDatabase database(backend);
+        database.connection().exec(sampleDdl(backend));
+        insertText(1, "sentinel");
+        insertText(2, text);
+
+        Statement read;
+        read.setSql(
+            {"select id, texto from velta.amostra where texto = :texto or id = 1", "order by id"});
+        read.param("texto").setAsString(text);
+        read.open();
+        QCOMPARE(read.fieldByName("TEXTO").asString(), QString("sentinel"));
+        read.next();
+        QCOMPARE(read.fieldByName("TEXTO").asString(), text);
+        read.next();
+        QVERIFY(read.eof());
+    }
+
+    void textWithNulIsNeverCut_data() { test::addBackendRows(); }
+    void textWithNulIsNeverCut() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.connection().exec(sampleDdl(backend));
+        const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+        try {
+            insertText(1, text);
+        } catch (const db::Error&) {
+            // A backend that cannot store NUL must refuse the text, not store a part of it.
+            QCOMPARE(backend, Backend::Postgres);
+            return;
+        }
+        Statement read;
+        read.setSql({"select texto from velta.amostra"});
+        read.open();
+        QCOMPARE(read.field(0).asString(), text);
+    }
+
+    void typedValuesRoundTrip_data() { test::addBackendRows(); }
+    void typedValuesRoundTrip() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.connection().exec(sampleDdl(backend));
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QByteArray picture("\x00\xff\x10BM", 5);
+        Statement insert;
+        insert.setSql({"insert into velta.amostra (id, nome, data, foto, quantidade)",
+                       "values (:id, :nome, :data, :foto, :quantidade)"});
+        insert.param("id").setAsFloat(2.75);
+        insert.param("nome").setAsString("Procedência");
+        insert.param("data").setAsDateTime(when);
+        insert.param("foto").setValue(picture);
+        insert.param("quantidade").setAsInteger(42);
+        insert.execute();
+        QCOMPARE(insert.rowsAffected(), 1);
+
+        Statement read;
+        read.setSql({"select id, nome, texto, data, foto, quantidade from velta.amostra"});
+        read.open();
+        QCOMPARE(read.field(0).type(), FieldType::Float);
+        QCOMPARE(read.field(0).asFloat(), 2.75);
+        QCOMPARE(read.field(0).asInteger(), 3);
+        QCOMPARE(read.field(1).type(), FieldType::String);
+        QCOMPARE(read.fieldByName("Nome").asString(), QString("Procedência"));
+        QCOMPARE(read.field(2).type(), FieldType::Memo);
+        QVERIFY(read.field(2).isNull());
+        QCOMPARE(read.field(2).asString(), QString());
+        QCOMPARE(read.field(2).asFloat(), 0.0);
+        QCOMPARE(read.field(3).type(), FieldType::DateTime);
+        QCOMPARE(read.fieldByName("DATA").asDateTime(), when);
+        QCOMPARE(read.field(4).type(), FieldType::Blob);
+        QCOMPARE(read.fieldByName("FOTO").value().toByteArray(), picture);
+        QCOMPARE(read.field(5).type(), FieldType::Integer);
+        QCOMPARE(read.fieldByName("QUANTIDADE").asInteger(), 42);
+        QVERIFY_THROWS_EXCEPTION(db::Error, read.fieldByName("NO_SUCH_FIELD"));
+    }
+
+    void parametersKeepTheirValuesWhenTheTextChanges_data() { test::addBackendRows(); }
+    void parametersKeepTheirValuesWhenTheTextChanges() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        Statement statement;
+        statement.setSql({"select :a || :b v from dual"});
+        statement.param("a").setAsString("x");
+        statement.param("b").setAsString("y");
+        statement.open();
+        QCOMPARE(statement.field(0).asString(), QString("xy"));
+        statement.setSql({"select :A || :c v from dual"});
+        QVERIFY(!statement.active());
+        statement.param("c").setAsString("z");
+        QVERIFY_THROWS_EXCEPTION(db::Error, statement.param("b"));
+        statement.open();
+        QCOMPARE(statement.field(0).asString(), QString("xz"));
+    }
+
+    void readsForwardRowByRow_data() { test::addBackendRows(); }
+    void readsForwardRowByRow() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.connection().exec(sampleDdl(backend));
+        for (int id = 1; id <= 450; ++id)
+            insertText(id, QString::number(id));
+        Statement read;
+        read.setSql({"select id from velta.amostra order by id"});
+        read.open();
+        int expected = 1;
+        for (; !read.eof(); read.next()) {
+            QCOMPARE(read.field(0).asInteger(), expected++);
+            if (expected == 300)
+                insertText(1000, "written while reading");
+        }
+        QCOMPARE(expected, 451);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatement)
+#include "tst_statement.moc"

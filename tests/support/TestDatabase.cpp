@@ -1,0 +1,84 @@
+#include "TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "schema/DemoData.h"
+#include "schema/Schema.h"
+
+namespace test {
+
+namespace {
+
+QString postgresServer() {
+    return qEnvironmentVariable("VELTA_TEST_PG");
+}
+
+// One temporary folder for every SQLite file of the test run.
+const QTemporaryDir& sqliteFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString uniqueName() {
+    static int counter = 0;
+    return QStringLiteral("velta_test_%1_%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter);
+}
+
+void onServer(const QString& sql) {
+    std::unique_ptr<db::Connection> server =
+        db::openConnection({"DRIVER=POSTGRES", "SERVER NAME=" + postgresServer()});
+    server->exec(sql);
+}
+
+}  // namespace
+
+bool postgresAvailable() {
+    return !postgresServer().isEmpty();
+}
+
+TestDatabase::TestDatabase(db::Backend backend, Content content, const QString& alias)
+    : backend_(backend) {
+    if (backend == db::Backend::Sqlite) {
+        params_ = {"DRIVER=SQLITE",
+                   "DATABASE=" + sqliteFolder().filePath(uniqueName() + ".sqlite")};
+    } else {
+        pgName_ = uniqueName();
+        onServer(QStringLiteral("CREATE DATABASE %1").arg(pgName_));
+        params_ = {"DRIVER=POSTGRES", "SERVER NAME=" + postgresServer(), "DATABASE=" + pgName_};
+    }
+    handle_ = db::openConnection(params_);
+    if (content != Empty)
+        schema::install(*handle_);
+    database_ = std::make_unique<db::Database>(alias);
+    database_->adopt(handle_.get());
+    if (content == DemoData)
+        schema::loadDemoData(*database_, QStringLiteral("TESTROLEPASSWORD"));
+}
+
+TestDatabase::~TestDatabase() {
+    database_.reset();
+    handle_.reset();
+    if (!pgName_.isEmpty()) {
+        try {
+            onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
+        } catch (const db::Error& error) {
+            qWarning("Could not drop test database %s: %s", qPrintable(pgName_),
+                     qPrintable(error.message()));
+        }
+    }
+}
+
+void addBackendRows() {
+    QTest::addColumn<db::Backend>("backend");
+    forEachBackend([](db::Backend backend, const QString& prefix) {
+        QTest::newRow(qPrintable(prefix.chopped(1))) << backend;
+    });
+}
+
+}  // namespace test
