@@ -205,7 +205,9 @@ QVariant SqliteRoutines::setRole(const QVariantList& args) {
 }
 
 // SQLite keeps no national language settings: the layer formats dates and numbers itself.
-QVariant SqliteRoutines::setNlsParameters(const QVariantList&) { return {}; }
+QVariant SqliteRoutines::setNlsParameters(const QVariantList&) {
+    return {};
+}
 
 QVariant SqliteRoutines::setEmpresa(const QVariantList& args) {
     empresa_ = args[0].isNull() ? QVariant() : numberValue(numberArgument(args[0]));
