@@ -734,7 +734,10 @@ private:
                                       "(ID_DESTINO_ABATE_PAIS, ID_DESTINO_ABATE, ID_PAIS)"),
                        QStringLiteral("VALUES (VELTA_PEC.SQ_DESTINO_ABATE_PAIS.NEXTVAL, "
                                       ":destino, :pais)")});
-        const std::pair<const char*, std::initializer_list<int>> links[] = {
+        const struct {
+            const char* destination;
+            std::vector<int> codes;
+        } links[] = {
             {"MI", {76}},
             {"UE", {276, 380, 528, 724, 620, 250}},
             {"HILTON", {276, 380, 528}},

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/db/Database.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "support/TestDatabase.h"
