@@ -291,7 +291,7 @@ private:
         const QString first = upper(tokens_[pos_]);
         if (keywords().contains(first)) {
             ++pos_;
-            units.push_back({first});
+            units.push_back({first, first == "NULL"});
             if (first == "DELETE" && !atWord("FROM"))
                 units.push_back({"FROM"});
             return;

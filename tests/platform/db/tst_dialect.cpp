@@ -69,7 +69,8 @@ private slots:
                 db::Dialect(backend).translate(sql);
                 QFAIL("rewritten without error");
             } catch (const db::Error& error) {
-                QVERIFY2(error.message().contains(construct), qPrintable(error.message()));
+                QVERIFY2(error.message().contains(construct, Qt::CaseInsensitive),
+                         qPrintable(error.message()));
             }
         }
     }

@@ -101,7 +101,10 @@ private slots:
         TestDatabase database(backend);
         database.connection().exec(sampleDdl(backend));
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-        const QByteArray picture("\x00\xff\x10BM", 5);
+        const QByteArray picture(
+            "\x00\xff\x10"
+            "BM",
+            5);
         Statement insert;
         insert.setSql({"insert into velta.amostra (id, nome, data, foto, quantidade)",
                        "values (:id, :nome, :data, :foto, :quantidade)"});
