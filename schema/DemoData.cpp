@@ -780,20 +780,23 @@ public:
                           QStringLiteral("SELECT SIGLA FROM VELTA_PEC.MOTIVO_DESCLASSIFICACAO"))) {}
 
     Destination row(int n) const {
-        static const char* const kinds[] = {"Mercado", "Cota", "Programa", "Exportação",
-                                            "Lista",   "Boi",  "Novilho",  "Vaca"};
+        static const char* const destinationKinds[] = {"Mercado", "Cota", "Exportação", "Lista"};
+        static const char* const originKinds[] = {"Boi", "Novilho", "Vaca", "Programa"};
         static const char* const places[] = {"Norte",    "Sul",      "Leste",   "Oeste",  "Centro",
                                              "Araguaia", "Pantanal", "Cerrado", "Litoral"};
         Destination row;
+        const bool origin = n % 4 == 3;
+        row.tipo = origin ? QStringLiteral("P") : QStringLiteral("D");
         row.sigla = QStringLiteral("G%1").arg(n, 7, 10, QLatin1Char('0'));
-        row.descricao =
-            QStringLiteral("%1 %2 %3")
-                .arg(text(kinds[n % std::size(kinds)]), text(places[n / 8 % std::size(places)]))
-                .arg(n);
-        row.tipo = n % 4 == 3 ? QStringLiteral("P") : QStringLiteral("D");
+        row.descricao = QStringLiteral("%1 %2 %3")
+                            .arg(text((origin ? originKinds : destinationKinds)[n / 4 % 4]),
+                                 text(places[n / 16 % std::size(places)]))
+                            .arg(n);
         row.ativo = n % 10 != 9;
-        row.prioridade = QString::number(qlonglong(n) * 7919 % 100000).rightJustified(5, '0');
-        if (row.tipo == QLatin1String("P"))
+        // Scattered, and after the priorities of the demo rows ("01" to "20").
+        row.prioridade =
+            QLatin1Char('9') + QString::number(qlonglong(n) * 7919 % 100000).rightJustified(5, '0');
+        if (origin)
             row.classificacao = row.sigla;
         row.modelo = QString(QLatin1Char("SBN"[n % 3]));
         row.mercadoInterno = n % 5 == 0;

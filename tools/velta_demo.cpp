@@ -43,10 +43,10 @@ Options parseOptions(const QCoreApplication& app) {
         "Creates a destination register database with the schema and the demo data when it is "
         "new, adds generated destinations and shows what it holds."));
     parser.addHelpOption();
-    const QCommandLineOption sqlite(QStringLiteral("db"),
-                                    QStringLiteral("SQLite database file (default: %1).")
-                                        .arg(QStringLiteral("<app data>/velta-demo.sqlite")),
-                                    QStringLiteral("PATH"));
+    const QCommandLineOption sqlite(
+        QStringLiteral("db"),
+        QStringLiteral("SQLite database file (default: %1).").arg(defaultDatabasePath()),
+        QStringLiteral("PATH"));
     const QCommandLineOption postgres(QStringLiteral("pg"),
                                       QStringLiteral("PostgreSQL database, a libpq connection "
                                                      "string, instead of the SQLite file."),
