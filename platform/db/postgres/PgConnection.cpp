@@ -1,0 +1,187 @@
+#include "PgConnection.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "PgCursor.h"
+
+namespace db::postgres {
+
+namespace {
+
+// Text in UTF-8, dates in ISO order whatever the server's defaults, and backslashes in
+// literals taken as they are, as Oracle does. LIKE is case-sensitive on PostgreSQL under
+// any collation.
+const QString kSessionSettings = QStringLiteral(
+    "SET client_encoding TO 'UTF8'; SET DateStyle TO 'ISO, YMD'; "
+    "SET standard_conforming_strings TO on");
+
+const QByteArray kSavepoint = "velta_statement";
+
+QString trimmedText(const char* message) {
+    return QString::fromUtf8(message).trimmed();
+}
+
+bool succeeded(const PGresult* result) {
+    switch (PQresultStatus(result)) {
+        case PGRES_COMMAND_OK:
+        case PGRES_TUPLES_OK:
+        case PGRES_EMPTY_QUERY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Notices and warnings are no errors, and the module has no console to print them on.
+void ignoreNotice(void*, const char*) {}
+
+}  // namespace
+
+void PgConnCloser::operator()(pg_conn* handle) const {
+    PQfinish(handle);
+}
+
+void PgResultClearer::operator()(pg_result* result) const {
+    PQclear(result);
+}
+
+PgConnection::PgConnection(PgHandle handle) : handle_(std::move(handle)) {
+    PQsetNoticeProcessor(handle_.get(), ignoreNotice, nullptr);
+    exec(kSessionSettings);
+}
+
+PgConnection::~PgConnection() {
+    for (PgCursor* cursor : cursors_)
+        cursor->connectionClosed();
+}
+
+std::unique_ptr<Cursor> PgConnection::prepare(const NativeStatement& statement) {
+    return std::make_unique<PgCursor>(*this, statement);
+}
+
+void PgConnection::exec(const QString& script) {
+    checked(send(script.toUtf8()));
+}
+
+void PgConnection::begin() {
+    if (inTransaction())
+        throw Error(QStringLiteral("There is already a transaction in progress"));
+    checked(send("BEGIN"));
+    ++transactionCount_;
+}
+
+void PgConnection::commit() {
+    const PgResult result = checked(send("COMMIT"));
+    // Committing a transaction that an error aborted rolls it back; only the tag says so.
+    if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
+        throw Error(
+            QStringLiteral("The transaction was rolled back because a statement in it "
+                           "failed"));
+}
+
+void PgConnection::rollback() {
+    if (!inTransaction())
+        return;
+    for (PgCursor* cursor : cursors_)
+        cursor->keepRowsThroughRollback(transactionCount_);
+    checked(send("ROLLBACK"));
+}
+
+bool PgConnection::inTransaction() const {
+    const PGTransactionStatusType status = PQtransactionStatus(handle_.get());
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& params) {
+    if (PQtransactionStatus(handle_.get()) != PQTRANS_INTRANS)
+        return checked(send(sql, params));
+    checked(send("SAVEPOINT " + kSavepoint));
+    PgResult result = send(sql, params);
+    if (inTransaction()) {
+        if (succeeded(result.get()))
+            checked(send("RELEASE SAVEPOINT " + kSavepoint));
+        else  // the statement's own error is the one to report
+            send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
+    }
+    return checked(std::move(result));
+}
+
+QByteArray PgConnection::newCursorName() {
+    return "velta_cursor_" + QByteArray::number(++cursorCount_);
+}
+
+int PgConnection::currentTransaction() const {
+    return inTransaction() ? transactionCount_ : 0;
+}
+
+void PgConnection::attach(PgCursor* cursor) {
+    cursors_.push_back(cursor);
+}
+
+void PgConnection::detach(PgCursor* cursor) {
+    std::erase(cursors_, cursor);
+}
+
+// Without parameters the text may hold several statements.
+PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+    if (params.empty())
+        return PgResult(PQexec(handle_.get(), sql.constData()));
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    for (const PgParam& param : params) {
+        types.push_back(param.type);
+        values.push_back(param.null ? nullptr : param.data.constData());
+        lengths.push_back(int(param.data.size()));
+        formats.push_back(param.binary ? 1 : 0);
+    }
+    return PgResult(PQexecParams(handle_.get(), sql.constData(), int(params.size()), types.data(),
+                                 values.data(), lengths.data(), formats.data(), 0));
+}
+
+PgResult PgConnection::checked(PgResult result) const {
+    if (succeeded(result.get()))
+        return result;
+    QString message = result ? trimmedText(PQresultErrorMessage(result.get())) : QString();
+    if (message.isEmpty())
+        message = trimmedText(PQerrorMessage(handle_.get()));
+    if (message.isEmpty())
+        message = QStringLiteral("The database server gave no answer");
+    throw PgError(message, QByteArray(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)));
+}
+
+std::unique_ptr<Connection> openPostgres(const QStringList& params) {
+    // The connection string goes first, as a database name that libpq expands; the settings
+    // after it override what it says.
+    std::vector<std::pair<const char*, QByteArray>> settings = {
+        {"dbname", paramValue(params, QStringLiteral("SERVER NAME")).toUtf8()}};
+    const std::pair<const char*, QString> overrides[] = {{"dbname", QStringLiteral("DATABASE")},
+                                                         {"user", QStringLiteral("USER NAME")},
+                                                         {"password", QStringLiteral("PASSWORD")}};
+    for (const auto& [keyword, name] : overrides) {
+        const QString value = paramValue(params, name);
+        if (!value.isEmpty())
+            settings.emplace_back(keyword, value.toUtf8());
+    }
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (const auto& [keyword, value] : settings) {
+        keywords.push_back(keyword);
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+
+    PgHandle handle(PQconnectdbParams(keywords.data(), values.data(), 1));
+    if (!handle)
+        throw Error(QStringLiteral("Out of memory while connecting to the database"));
+    if (PQstatus(handle.get()) != CONNECTION_OK)
+        throw Error(trimmedText(PQerrorMessage(handle.get())));
+    return std::make_unique<PgConnection>(std::move(handle));
+}
+
+}  // namespace db::postgres

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "PgValues.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Driver.h"
+#include "platform/db/Error.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace db::postgres {
+
+class PgCursor;
+
+struct PgConnCloser {
+    void operator()(pg_conn* handle) const;
+};
+struct PgResultClearer {
+    void operator()(pg_result* result) const;
+};
+using PgHandle = std::unique_ptr<pg_conn, PgConnCloser>;
+using PgResult = std::unique_ptr<pg_result, PgResultClearer>;
+
+// A failure the server reported, with its SQLSTATE code.
+class PgError : public Error {
+public:
+    PgError(const QString& message, const QByteArray& sqlState)
+        : Error(message), sqlState_(sqlState) {}
+    const QByteArray& sqlState() const { return sqlState_; }
+
+private:
+    QByteArray sqlState_;
+};
+
+// A connection to a PostgreSQL server through libpq. As on Oracle, a failing statement
+// leaves an explicit transaction open with its earlier work: inside one, every statement
+// runs under a savepoint that is rolled back when it fails.
+class PgConnection : public Connection {
+public:
+    // Takes an open handle and sets up the session.
+    explicit PgConnection(PgHandle handle);
+    ~PgConnection() override;
+
+    Backend backend() const override { return Backend::Postgres; }
+    const Dialect& dialect() const override { return dialect_; }
+    std::unique_ptr<Cursor> prepare(const NativeStatement& statement) override;
+    // Runs the script as it is, with no savepoint of its own, so that savepoint commands in
+    // it act on the caller's transaction.
+    void exec(const QString& script) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    // Runs one statement and returns its result; throws PgError with the server's message.
+    PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {});
+    // A cursor name not used before on this connection.
+    QByteArray newCursorName();
+    // The number of the explicit transaction open now, or 0 outside one.
+    int currentTransaction() const;
+
+    void attach(PgCursor* cursor);
+    void detach(PgCursor* cursor);
+
+private:
+    PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
+    PgResult checked(PgResult result) const;
+
+    PgHandle handle_;
+    Dialect dialect_{Backend::Postgres};
+    int cursorCount_ = 0;
+    int transactionCount_ = 0;
+    std::vector<PgCursor*> cursors_;
+};
+
+// Connects from a parameter list: SERVER NAME is a libpq connection string; DATABASE, USER
+// NAME and PASSWORD, when given, override what it says. Throws db::Error with libpq's
+// message when the connection fails.
+std::unique_ptr<Connection> openPostgres(const QStringList& params);
+
+}  // namespace db::postgres
