@@ -88,6 +88,8 @@ public:
 
     int fieldCount() const;
     FieldValue field(int position) const;
+    // The current row's value of a column, without the cost of a FieldValue.
+    const QVariant& value(int position) const { return row_[position]; }
     // Found without regard to letter case; throws db::Error when there is no such field.
     FieldValue fieldByName(const QString& name) const;
     int fieldIndex(const QString& name) const;

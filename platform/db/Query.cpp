@@ -1,0 +1,166 @@
+#include "Query.h"
+
+#include "Error.h"
+#include "Lexer.h"
+
+namespace db {
+
+namespace {
+
+bool writesNothing(const QStringList& sql) {
+    const std::vector<Token> tokens = tokenize(sql.join(QLatin1Char('\n')));
+    return std::all_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return token.kind == TokenKind::Space || token.kind == TokenKind::Comment;
+    });
+}
+
+}  // namespace
+
+Query::Query(const QString& databaseName) : databaseName_(databaseName), statement_(databaseName) {}
+
+Query::~Query() {
+    close();
+}
+
+void Query::setSql(const QStringList& lines) {
+    close();
+    statement_.setSql(lines);
+}
+
+void Query::openSource() {
+    statement_.open();
+    for (int i = 0; i < statement_.fieldCount(); ++i) {
+        const FieldValue column = statement_.field(i);
+        addField(column.name(), column.type(), 0);
+    }
+    Database::byAlias(databaseName_).attach(this);
+}
+
+void Query::closeSource() {
+    if (Database* database = Database::find(databaseName_))
+        database->detach(this);
+    statement_.close();
+    changes_.clear();
+}
+
+bool Query::fetchRows(int count, std::vector<std::vector<QVariant>>& out) {
+    if (!statement_.active())
+        return false;
+    const int columns = statement_.fieldCount();
+    for (; count > 0 && !statement_.eof(); --count) {
+        std::vector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = statement_.value(i);
+        out.push_back(std::move(row));
+        statement_.next();
+    }
+    if (!statement_.eof())
+        return true;
+    // Every row is here: let the cursor and whatever it holds in the database go.
+    statement_.close();
+    return false;
+}
+
+std::vector<Query::Change>::iterator Query::changeOf(long long rowId) {
+    return std::find_if(changes_.begin(), changes_.end(),
+                        [&](const Change& change) { return change.rowId == rowId; });
+}
+
+void Query::rowPosted(Row& row, RowStatus before) {
+    if (changeOf(row.id) != changes_.end())
+        return;
+    changes_.push_back(
+        {before == RowStatus::Inserted ? ChangeKind::Insert : ChangeKind::Modify, row.id, nullptr});
+}
+
+void Query::rowRemoved(std::unique_ptr<Row> row, int index) {
+    auto pending = changeOf(row->id);
+    if (pending != changes_.end())
+        changes_.erase(pending);
+    // A row inserted and deleted before it was written leaves nothing to write.
+    if (row->status == RowStatus::Inserted)
+        return;
+    const long long id = row->id;
+    changes_.push_back({ChangeKind::Delete, id, std::move(row), index});
+}
+
+void Query::applyChange(const Change& change) {
+    const QStringList& sql = change.kind == ChangeKind::Modify   ? updateObject_->modifySql
+                             : change.kind == ChangeKind::Insert ? updateObject_->insertSql
+                                                                 : updateObject_->deleteSql;
+    if (writesNothing(sql))
+        return;
+    const Row& row = change.deleted ? *change.deleted : *rows_[rowIndex(change.rowId)];
+    const std::vector<QVariant>& original = row.original.empty() ? row.values : row.original;
+    Statement statement(databaseName_);
+    statement.setSql(sql);
+    for (const Param& param : std::vector<Param>(statement.params())) {
+        Field* field = findField(param.name());
+        const bool old =
+            !field && param.name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        if (old)
+            field = findField(param.name().mid(4));
+        if (!field)
+            throw Error(QStringLiteral("Parameter '%1' of an update statement names no field")
+                            .arg(param.name()));
+        statement.param(param.name())
+            .setValue(old ? original[field->index()] : row.values[field->index()]);
+    }
+    statement.execute();
+}
+
+void Query::applyUpdates() {
+    if (!updateObject_)
+        throw Error(QStringLiteral("The query has no update object"));
+    post();
+    Database::byAlias(databaseName_).connection().atomically([this] {
+        for (const Change& change : changes_)
+            applyChange(change);
+    });
+}
+
+void Query::commitUpdates() {
+    for (const Change& change : changes_) {
+        if (change.deleted)
+            continue;
+        Row& row = *rows_[rowIndex(change.rowId)];
+        row.status = RowStatus::Unmodified;
+        row.original.clear();
+    }
+    changes_.clear();
+}
+
+void Query::revert(Change& change) {
+    switch (change.kind) {
+        case ChangeKind::Insert:
+            discardRow(rowIndex(change.rowId));
+            return;
+        case ChangeKind::Modify: {
+            const int index = rowIndex(change.rowId);
+            Row& row = *rows_[index];
+            row.values = row.original;
+            row.original.clear();
+            row.status = RowStatus::Unmodified;
+            notify(DataEvent::RowChanged, index);
+            return;
+        }
+        case ChangeKind::Delete: {
+            Row& row = *change.deleted;
+            if (!row.original.empty())
+                row.values = row.original;
+            row.original.clear();
+            row.status = RowStatus::Unmodified;
+            restoreRow(std::move(change.deleted), change.deletedAt);
+            return;
+        }
+    }
+}
+
+void Query::cancelUpdates() {
+    cancel();
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
+        revert(*change);
+    changes_.clear();
+}
+
+}  // namespace db

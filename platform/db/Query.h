@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "DataSet.h"
+#include "Database.h"
+#include "Statement.h"
+#include "UpdateSql.h"
+
+namespace db {
+
+// A dataset over a statement on a database found by alias. Its rows are read in packets as
+// they are needed; posts and deletes stay in memory as cached updates until they are
+// applied through the update object.
+class Query : public DataSet, public DatabaseClient {
+public:
+    explicit Query(const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    const QString& databaseName() const { return databaseName_; }
+    const QStringList& sql() const { return statement_.sql(); }
+    // Closes the query; parameters of the same name keep their values.
+    void setSql(const QStringList& lines);
+    Param& param(const QString& name) { return statement_.param(name); }
+    const std::vector<Param>& params() const { return statement_.params(); }
+
+    void close() override { DataSet::close(); }
+
+    // Not owned; nullptr for a query whose changes are never written.
+    void setUpdateObject(const UpdateSql* updateObject) { updateObject_ = updateObject; }
+    const UpdateSql* updateObject() const { return updateObject_; }
+
+    // Runs the update statements for every pending change, in the order the changes were
+    // made, all or nothing. The changes stay pending until commitUpdates().
+    void applyUpdates();
+    // Marks the applied changes as written.
+    void commitUpdates();
+    // Returns every row to what was read: deleted rows come back, inserted ones go.
+    void cancelUpdates();
+    bool updatesPending() const { return !changes_.empty(); }
+
+protected:
+    void openSource() override;
+    void closeSource() override;
+    bool fetchRows(int count, std::vector<std::vector<QVariant>>& out) override;
+    void rowPosted(Row& row, RowStatus before) override;
+    void rowRemoved(std::unique_ptr<Row> row, int index) override;
+
+private:
+    enum class ChangeKind { Modify, Insert, Delete };
+    struct Change {
+        ChangeKind kind;
+        long long rowId;
+        std::unique_ptr<Row> deleted;  // the row itself, for a delete
+        int deletedAt = -1;
+    };
+
+    std::vector<Change>::iterator changeOf(long long rowId);
+    void applyChange(const Change& change);
+    void revert(Change& change);
+
+    QString databaseName_;
+    Statement statement_;
+    const UpdateSql* updateObject_ = nullptr;
+    std::vector<Change> changes_;
+};
+
+}  // namespace db
