@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "schema/DemoData.h"
@@ -72,6 +73,29 @@ TestDatabase::~TestDatabase() {
                      qPrintable(error.message()));
         }
     }
+}
+
+void TestDatabase::createSampleTable(int rows) {
+    const QString table = db::nativeObjectName(backend_, "VELTA", "AMOSTRA");
+    if (backend_ == db::Backend::Sqlite) {
+        handle_->exec("CREATE TABLE " + table +
+                      " (ID NUMBER, NOME VARCHAR2(50), TEXTO CLOB, DATA DATE, FOTO BLOB, "
+                      "QUANTIDADE INTEGER)");
+        handle_->exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < %1) INSERT INTO %2 (ID, NOME) SELECT i, 'nome ' || i "
+                           "FROM n WHERE %1 > 0")
+                .arg(rows)
+                .arg(table));
+        return;
+    }
+    handle_->exec("CREATE TABLE " + table +
+                  " (\"ID\" numeric, \"NOME\" varchar(50), \"TEXTO\" text, \"DATA\" timestamp(0), "
+                  "\"FOTO\" bytea, \"QUANTIDADE\" integer)");
+    handle_->exec(QStringLiteral("INSERT INTO %2 (\"ID\", \"NOME\") SELECT i, 'nome ' || i FROM "
+                                 "generate_series(1, %1) AS i")
+                      .arg(rows)
+                      .arg(table));
 }
 
 void addBackendRows() {

@@ -26,6 +26,11 @@ public:
     QStringList connectParams() const { return params_; }
     db::Backend backend() const { return backend_; }
 
+    // Creates the test's own table VELTA.AMOSTRA (ID NUMBER, NOME text of 50, TEXTO large
+    // text, DATA date and time, FOTO blob, QUANTIDADE integer), with `rows` rows numbered
+    // from 1 and named "nome N".
+    void createSampleTable(int rows = 0);
+
 private:
     db::Backend backend_;
     QString pgName_;

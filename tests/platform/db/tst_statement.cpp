@@ -14,18 +14,6 @@ using test::TestDatabase;
 
 namespace {
 
-// A table of the test's own with one column of each kind.
-QString sampleDdl(Backend backend) {
-    const QString table = db::nativeObjectName(backend, "VELTA", "AMOSTRA");
-    if (backend == Backend::Sqlite)
-        return "CREATE TABLE " + table +
-               " (ID NUMBER, NOME VARCHAR2(50), TEXTO CLOB, DATA DATE, FOTO BLOB, QUANTIDADE "
-               "INTEGER)";
-    return "CREATE TABLE " + table +
-           " (\"ID\" numeric, \"NOME\" varchar(50), \"TEXTO\" text, \"DATA\" timestamp(0), "
-           "\"FOTO\" bytea, \"QUANTIDADE\" integer)";
-}
-
 void insertText(double id, const QString& text) {
     Statement insert;
     insert.setSql({"INSERT INTO velta.amostra (id, texto)", "VALUES (:id, :texto)"});
@@ -60,7 +48,7 @@ private slots:
         QFETCH(Backend, backend);
         QFETCH(QString, text);
         TestDatabase database(backend);
-        database.connection().exec(sampleDdl(backend));
+        database.createSampleTable();
         insertText(1, "sentinel");
         insertText(2, text);
 
@@ -80,7 +68,7 @@ private slots:
     void textWithNulIsNeverCut() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        database.connection().exec(sampleDdl(backend));
+        database.createSampleTable();
         const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
         try {
             insertText(1, text);
@@ -99,7 +87,7 @@ private slots:
     void typedValuesRoundTrip() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        database.connection().exec(sampleDdl(backend));
+        database.createSampleTable();
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
         const QByteArray picture(
             "\x00\xff\x10"
@@ -159,7 +147,7 @@ private slots:
     void readsForwardRowByRow() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        database.connection().exec(sampleDdl(backend));
+        database.createSampleTable();
         for (int id = 1; id <= 450; ++id)
             insertText(id, QString::number(id));
         Statement read;

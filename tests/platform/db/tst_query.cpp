@@ -1,0 +1,303 @@
+// Queries as datasets: packets, editing states, events and cached updates written through
+// their update statements.
+#include <QTest>
+
+#include "platform/db/Error.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/db/Statement.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using db::DataSetState;
+using db::Query;
+using test::TestDatabase;
+
+namespace {
+
+const db::UpdateSql kSampleUpdates{
+    {"update velta.amostra set id = :id, nome = :nome where id = :old_id"},
+    {"insert into velta.amostra (id, nome) values (:id, :nome)"},
+    {"delete /*PRG#7731*/ from velta.amostra where id = :old_id"}};
+
+QStringList storedNames() {
+    db::Statement read;
+    read.setSql({"select nome from velta.amostra order by id"});
+    QStringList names;
+    for (read.open(); !read.eof(); read.next())
+        names << read.field(0).asString();
+    return names;
+}
+
+// A query over the sample table, open, with the sample update statements.
+struct SampleQuery {
+    Query query;
+    explicit SampleQuery(const QString& where = QString()) {
+        query.setSql({"select id, nome from velta.amostra", where, "order by id"});
+        query.setUpdateObject(&kSampleUpdates);
+        query.open();
+    }
+};
+
+}  // namespace
+
+class TestQuery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithOnePacketOverAMillionRows_data() { test::addBackendRows(); }
+    void opensWithOnePacketOverAMillionRows() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1000000);
+        Query query;
+        query.setSql({"select * from velta.amostra"});
+        query.open();
+        QCOMPARE(query.fetchedRows(), 100);
+        QVERIFY(!query.allFetched());
+        QVERIFY(query.moveTo(250));
+        QCOMPARE(query.fetchedRows(), 300);
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("nome 251"));
+    }
+
+    void navigation_data() { test::addBackendRows(); }
+    void navigation() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(250);
+        SampleQuery sample;
+        Query& query = sample.query;
+        QVERIFY(query.bof() && !query.eof());
+        query.last();
+        QCOMPARE(query.fieldByName("ID").asInteger(), 250);
+        QVERIFY(query.eof());
+        query.next();
+        QCOMPARE(query.recNo(), 249);
+        const db::Bookmark mark = query.bookmark();
+        query.first();
+        QVERIFY(query.locate("NOME", "nome 120"));
+        QCOMPARE(query.fieldByName("id").asInteger(), 120);
+        QVERIFY(!query.locate("NOME", "no such name"));
+        QCOMPARE(query.fieldByName("id").asInteger(), 120);
+        QVERIFY(query.gotoBookmark(mark));
+        QCOMPARE(query.fieldByName("id").asInteger(), 250);
+        query.prior();
+        QCOMPARE(query.fieldByName("id").asInteger(), 249);
+    }
+
+    void parametersSurviveATextChange_data() { test::addBackendRows(); }
+    void parametersSurviveATextChange() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(10);
+        Query query;
+        query.setSql({"select id from velta.amostra where id > :minimo", "order by id"});
+        query.param("minimo").setAsFloat(7);
+        query.open();
+        query.setSql({"select id from velta.amostra where id > :minimo", "order by id desc"});
+        QVERIFY(!query.active());
+        query.open();
+        QCOMPARE(query.fieldByName("ID").asInteger(), 10);
+        query.last();
+        QCOMPARE(query.fieldByName("ID").asInteger(), 8);
+    }
+
+    void cachedChangesAreAppliedInOrder_data() { test::addBackendRows(); }
+    void cachedChangesAreAppliedInOrder() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(3);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.edit();
+        query.fieldByName("NOME").setAsString("primeiro");
+        QCOMPARE(query.fieldByName("NOME").oldValue().toString(), QString("nome 1"));
+        QCOMPARE(query.fieldByName("NOME").newValue().toString(), QString("primeiro"));
+        query.post();
+        query.next();
+        query.remove();
+        query.append();
+        query.fieldByName("ID").setAsFloat(4);
+        query.fieldByName("NOME").setAsString("quarto");
+        query.post();
+        // A key changed by the modify statement is found by its old value.
+        query.first();
+        query.edit();
+        query.fieldByName("ID").setAsFloat(10);
+        query.post();
+        QVERIFY(query.updatesPending());
+        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2", "nome 3"}));
+
+        query.applyUpdates();
+        QVERIFY(query.updatesPending());
+        query.commitUpdates();
+        QVERIFY(!query.updatesPending());
+        QCOMPARE(storedNames(), (QStringList{"nome 3", "quarto", "primeiro"}));
+    }
+
+    void cancelledChangesReturnTheRowsAsRead_data() { test::addBackendRows(); }
+    void cancelledChangesReturnTheRowsAsRead() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(3);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.edit();
+        query.fieldByName("NOME").setAsString("mudado");
+        query.post();
+        query.next();
+        query.remove();
+        query.append();
+        query.fieldByName("NOME").setAsString("novo");
+        query.post();
+        query.cancelUpdates();
+        QVERIFY(!query.updatesPending());
+        QStringList shown;
+        for (query.first(); !query.eof(); query.next())
+            shown << query.fieldByName("NOME").asString();
+        QCOMPARE(shown, (QStringList{"nome 1", "nome 2", "nome 3"}));
+    }
+
+    void failedApplyKeepsEverythingPending_data() { test::addBackendRows(); }
+    void failedApplyKeepsEverythingPending() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        db::UpdateSql updates = kSampleUpdates;
+        updates.insertSql = {"insert into velta.amostra_ausente (id, nome) values (:id, :nome)"};
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.setUpdateObject(&updates);
+        query.edit();
+        query.fieldByName("NOME").setAsString("mudado");
+        query.post();
+        query.append();
+        query.fieldByName("ID").setAsFloat(3);
+        query.fieldByName("NOME").setAsString("novo");
+        query.post();
+
+        QVERIFY_THROWS_EXCEPTION(db::Error, query.applyUpdates());
+        QVERIFY(query.updatesPending());
+        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("novo"));
+
+        updates.insertSql = kSampleUpdates.insertSql;
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(storedNames(), (QStringList{"mudado", "nome 2", "novo"}));
+    }
+
+    void eventsRunInOrder_data() { test::addBackendRows(); }
+    void eventsRunInOrder() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        SampleQuery sample;
+        Query& query = sample.query;
+        QStringList events;
+        auto record = [&](const char* name) {
+            return [&events, name](db::DataSet& dataSet) {
+                events << QString("%1:%2").arg(name).arg(int(dataSet.state()));
+            };
+        };
+        query.beforeInsert = record("beforeInsert");
+        query.afterInsert = record("afterInsert");
+        query.beforePost = record("beforePost");
+        query.afterPost = record("afterPost");
+        query.beforeDelete = record("beforeDelete");
+        query.afterDelete = record("afterDelete");
+        query.beforeScroll = record("beforeScroll");
+        query.afterScroll = record("afterScroll");
+        query.append();
+        query.fieldByName("ID").setAsFloat(3);
+        query.post();
+        query.remove();
+        const int browse = int(DataSetState::Browse), insert = int(DataSetState::Insert);
+        QCOMPARE(
+            events,
+            (QStringList{
+                QString("beforeInsert:%1").arg(browse), QString("afterInsert:%1").arg(insert),
+                QString("beforePost:%1").arg(insert), QString("afterPost:%1").arg(browse),
+                QString("beforeDelete:%1").arg(browse), QString("afterDelete:%1").arg(browse)}));
+    }
+
+    void refusedPostStaysInEdit_data() { test::addBackendRows(); }
+    void refusedPostStaysInEdit() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.beforePost = [](db::DataSet&) { throw db::Abort(); };
+        query.edit();
+        query.fieldByName("NOME").setAsString("recusado");
+        QVERIFY_THROWS_EXCEPTION(db::Abort, query.post());
+        QCOMPARE(query.state(), DataSetState::Edit);
+        QVERIFY(!query.updatesPending());
+        query.cancel();
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("nome 1"));
+    }
+
+    void blobModifiedFlag_data() { test::addBackendRows(); }
+    void blobModifiedFlag() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1);
+        Query query;
+        query.setSql({"select id, texto, foto from velta.amostra"});
+        query.open();
+        query.edit();
+        QVERIFY(!query.fieldByName("TEXTO").modified());
+        query.fieldByName("TEXTO").setAsString("memo");
+        QVERIFY(query.fieldByName("TEXTO").modified());
+        QVERIFY(!query.fieldByName("FOTO").modified());
+        query.cancel();
+        QVERIFY(!query.fieldByName("TEXTO").modified());
+    }
+
+    void closingTheDatabaseClosesItsQueries_data() { test::addBackendRows(); }
+    void closingTheDatabaseClosesItsQueries() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(300);
+        Query query;
+        query.setSql({"select id from velta.amostra"});
+        query.open();
+        database.database().release();
+        QVERIFY(!query.active());
+    }
+
+    void memTableRoundTrip() {
+        db::MemTable table;
+        table.addFieldDef("CONECTOR", db::FieldType::String, 2);
+        table.addFieldDef("PERMITIR", db::FieldType::Integer);
+        table.addFieldDef("PESO", db::FieldType::Float);
+        table.open();
+        QVERIFY(table.isEmpty());
+        for (int i = 1; i <= 3; ++i) {
+            table.append();
+            table.fieldByName("conector").setAsString(QString("E%1").arg(i));
+            table.fieldByName("permitir").setAsString("1");
+            table.fieldByName("peso").setAsString("12,5");
+            table.post();
+        }
+        table.first();
+        table.next();
+        table.remove();
+        QStringList rows;
+        for (table.first(); !table.eof(); table.next())
+            rows << table.field(0).asString() + "/" + table.field(1).asString() + "/" +
+                        table.field(2).asString();
+        QCOMPARE(rows, (QStringList{"E1/1/12.5", "E3/1/12.5"}));
+        table.first();
+        table.edit();
+        QVERIFY_THROWS_EXCEPTION(db::Error, table.fieldByName("PERMITIR").setAsString("x"));
+        table.cancel();
+        table.close();
+        table.open();
+        QVERIFY(table.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuery)
+#include "tst_query.moc"
