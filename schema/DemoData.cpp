@@ -788,10 +788,10 @@ public:
         const bool origin = n % 4 == 3;
         row.tipo = origin ? QStringLiteral("P") : QStringLiteral("D");
         row.sigla = QStringLiteral("G%1").arg(n, 7, 10, QLatin1Char('0'));
-        row.descricao = QStringLiteral("%1 %2 %3")
-                            .arg(text((origin ? originKinds : destinationKinds)[n / 4 % 4]),
-                                 text(places[n / 16 % std::size(places)]))
-                            .arg(n);
+        const char* kind = origin ? originKinds[n / 4 % 4] : destinationKinds[n / 4 % 4];
+        const char* place = places[n / 16 % std::size(places)];
+        row.descricao =
+            text(kind) + QLatin1Char(' ') + text(place) + QLatin1Char(' ') + QString::number(n);
         row.ativo = n % 10 != 9;
         // Scattered, and after the priorities of the demo rows ("01" to "20").
         row.prioridade =
