@@ -10,8 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QtEndian>
 #include <initializer_list>
+#include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
