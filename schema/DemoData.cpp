@@ -193,15 +193,16 @@ struct Destination {
 };
 
 // Inserts destination rows through one native statement, translated once and bound by
-// position, the key drawn from the register's sequence. Each row gets a new cursor: a
-// SQLite cursor cannot be bound again once it has run.
+// position, the key drawn from the register's sequence, on one cursor bound anew for each
+// row.
 class DestinationWriter {
 public:
-    explicit DestinationWriter(db::Connection& connection)
-        : connection_(connection),
-          insert_(connection.dialect().translate(insertSql()).statements.front()) {
+    explicit DestinationWriter(db::Connection& connection) {
+        const db::NativeStatement insert =
+            connection.dialect().translate(insertSql()).statements.front();
         for (const char* name : kParams)
-            positions_.push_back(insert_.paramNames.indexOf(QLatin1String(name)) + 1);
+            positions_.push_back(insert.paramNames.indexOf(QLatin1String(name)) + 1);
+        cursor_ = connection.prepare(insert);
     }
 
     void write(const Destination& row) {
@@ -235,10 +236,9 @@ public:
             row.dataDesativacao.isValid() ? QVariant(row.dataDesativacao) : QVariant(),
         };
         static_assert(std::size(values) == std::size(kParams));
-        const std::unique_ptr<db::Cursor> cursor = connection_.prepare(insert_);
         for (std::size_t i = 0; i < std::size(values); ++i)
-            cursor->bind(positions_[i], values[i]);
-        cursor->execute();
+            cursor_->bind(positions_[i], values[i]);
+        cursor_->execute();
     }
 
 private:
@@ -314,8 +314,7 @@ private:
             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     }
 
-    db::Connection& connection_;
-    db::NativeStatement insert_;
+    std::unique_ptr<db::Cursor> cursor_;
     std::vector<int> positions_;  // of each of kParams in the native statement
 };
 

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
-
 #include "SqliteFunctions.h"
 #include "SqliteRoutines.h"
 #include "platform/db/Dialect.h"
@@ -34,10 +32,21 @@ FieldType declaredType(const char* declared) {
     return FieldType::Float;
 }
 
+// yyyy-MM-dd HH:mm:ss, the form dates take in SQLite; checked by position, since every text
+// value of an expression column passes here.
 bool looksLikeDate(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-    return pattern.match(text).hasMatch();
+    if (text.size() != 19)
+        return false;
+    for (qsizetype i = 0; i < 19; ++i) {
+        const QChar c = text[i];
+        const QChar separator = i == 4 || i == 7     ? u'-'
+                                : i == 10            ? u' '
+                                : i == 13 || i == 16 ? u':'
+                                                     : QChar();
+        if (separator.isNull() ? !c.isDigit() : c != separator)
+            return false;
+    }
+    return true;
 }
 
 class SqliteCursor : public Cursor {
@@ -51,6 +60,8 @@ public:
     ~SqliteCursor() override { sqlite3_finalize(stmt_); }
 
     void bind(int position, const QVariant& value) override {
+        if (executed_)
+            reset();
         int rc = SQLITE_OK;
         if (value.isNull()) {
             rc = sqlite3_bind_null(stmt_, position);
@@ -76,6 +87,9 @@ public:
     }
 
     void execute() override {
+        if (executed_)
+            reset();
+        executed_ = true;
         pending_ = step();
         rowsAffected_ = sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes64(db_);
     }
@@ -133,6 +147,12 @@ public:
     qint64 rowsAffected() const override { return rowsAffected_; }
 
 private:
+    // Makes the statement ready to run again, keeping its bound values.
+    void reset() {
+        sqlite3_reset(stmt_);
+        executed_ = pending_ = onRow_ = false;
+    }
+
     bool step() {
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW)
@@ -157,6 +177,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_;
     std::vector<FieldType> declared_;
+    bool executed_ = false;
     bool pending_ = false;
     bool onRow_ = false;
     qint64 rowsAffected_ = 0;
