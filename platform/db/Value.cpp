@@ -2,10 +2,6 @@
 
 namespace db {
 
-namespace {
-const QString kIsoFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-}
-
 QString toText(const QVariant& value) {
     if (value.isNull())
         return QString();
@@ -59,15 +55,22 @@ QDateTime toDateTime(const QVariant& value) {
 }
 
 QString isoDateTime(const QDateTime& value) {
-    return value.toString(kIsoFormat);
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// yyyy-MM-dd[ HH:mm:ss], read by position: dates are read for every row of a list.
 QDateTime parseIsoDateTime(const QString& text) {
-    const QString trimmed = text.trimmed();
-    QDateTime result = QDateTime::fromString(trimmed.left(19), kIsoFormat);
-    if (!result.isValid())
-        result = QDate::fromString(trimmed.left(10), Qt::ISODate).startOfDay();
-    return result;
+    const QStringView view = QStringView(text).trimmed();
+    auto number = [&](qsizetype from, qsizetype length) { return view.mid(from, length).toInt(); };
+    if (view.size() < 10 || view[4] != u'-' || view[7] != u'-')
+        return QDateTime();
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    if (!date.isValid())
+        return QDateTime();
+    if (view.size() < 19)
+        return date.startOfDay();
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 }  // namespace db

@@ -127,9 +127,12 @@ public:
     }
 
     QVariant value(int column) const override {
-        if (!onRow_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL)
+        if (!onRow_)
             return QVariant();
-        switch (columnType(column)) {
+        const int storage = sqlite3_column_type(stmt_, column);
+        if (storage == SQLITE_NULL)
+            return QVariant();
+        switch (declared_[column]) {
             case FieldType::Integer:
                 return qlonglong(sqlite3_column_int64(stmt_, column));
             case FieldType::Float:
@@ -137,10 +140,27 @@ public:
             case FieldType::DateTime:
                 return parseIsoDateTime(text(column));
             case FieldType::Blob:
-                return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
-                                  sqlite3_column_bytes(stmt_, column));
-            default:
+                return blob(column);
+            case FieldType::String:
+            case FieldType::Memo:
                 return text(column);
+            case FieldType::Unknown:
+                break;
+        }
+        // An expression column: its value's own storage class decides.
+        switch (storage) {
+            case SQLITE_INTEGER:
+                return qlonglong(sqlite3_column_int64(stmt_, column));
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(stmt_, column);
+            case SQLITE_BLOB:
+                return blob(column);
+            default: {
+                const QString value = text(column);
+                if (looksLikeDate(value))
+                    return parseIsoDateTime(value);
+                return value;
+            }
         }
     }
 
@@ -160,6 +180,11 @@ private:
         if (rc == SQLITE_DONE)
             return false;
         raise(db_);
+    }
+
+    QByteArray blob(int column) const {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                          sqlite3_column_bytes(stmt_, column));
     }
 
     QString text(int column) const {
