@@ -279,13 +279,13 @@ bool DataSet::isEmpty() const {
 bool DataSet::fetchMore() {
     if (allFetched_ || !active())
         return false;
-    std::vector<std::vector<QVariant>> packet;
+    std::vector<PackedRow> packet;
     allFetched_ = !fetchRows(kPacketRows, packet);
     if (packet.empty())
         return false;
     const int first = int(rows_.size());
     for (auto& values : packet)
-        rows_.push_back(std::make_unique<Row>(Row{nextRowId_++, std::move(values), {}}));
+        rows_.push_back(Row{nextRowId_++, std::move(values), nullptr});
     notify(DataEvent::RowsFetched, first);
     return true;
 }
@@ -356,7 +356,7 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value) {
     requireBrowse();
     const int column = fieldByName(fieldName).index();
     for (int row = 0; row < int(rows_.size()) || fetchMore(); ++row) {
-        if (!sameValue(rows_[row]->values[column], value))
+        if (!sameValue(rows_[row].values.at(column), value))
             continue;
         scrollTo(row);
         return true;
@@ -367,7 +367,7 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value) {
 Bookmark DataSet::bookmark() const {
     if (current_ < 0)
         return {};
-    return {rows_[current_]->id};
+    return {rows_[current_].id};
 }
 
 bool DataSet::gotoBookmark(const Bookmark& bookmark) {
@@ -384,7 +384,7 @@ QVariant DataSet::valueAt(int row, int field) const {
         return QVariant();
     if (editing(state_) && row == current_)
         return buffer_[field];
-    return rows_[row]->values[field];
+    return rows_[row].values.at(field);
 }
 
 QVariant DataSet::currentValue(int field) const {
@@ -405,10 +405,10 @@ void DataSet::setCurrentValue(int field, const QVariant& value) {
 QVariant DataSet::originalValue(int field) const {
     if (current_ < 0)
         return QVariant();
-    const Row& row = *rows_[current_];
+    const Row& row = rows_[current_];
     if (row.status == RowStatus::Inserted)
         return QVariant();
-    return row.original.empty() ? row.values[field] : row.original[field];
+    return row.originalAt(field);
 }
 
 bool DataSet::fieldModified(int field) const {
@@ -428,8 +428,8 @@ void DataSet::append() {
 void DataSet::startInsert(int position) {
     requireBrowse();
     run(beforeInsert);
-    auto row = std::make_unique<Row>(Row{nextRowId_++, std::vector<QVariant>(fields_.size()), {}});
-    row->status = RowStatus::Inserted;
+    Row row{nextRowId_++, PackedRow(std::vector<QVariant>(fields_.size())), nullptr};
+    row.status = RowStatus::Inserted;
     rows_.insert(rows_.begin() + position, std::move(row));
     current_ = position;
     bof_ = eof_ = false;
@@ -448,7 +448,7 @@ void DataSet::edit() {
     if (rows_.empty())
         return append();
     run(beforeEdit);
-    buffer_ = rows_[current_]->values;
+    buffer_ = rows_[current_].values.unpack();
     blobModified_.assign(fields_.size(), false);
     setState(DataSetState::Edit);
     run(afterEdit);
@@ -464,13 +464,14 @@ void DataSet::post() {
         return;
     updateRecord();
     run(beforePost);
-    Row& row = *rows_[current_];
+    Row& row = rows_[current_];
     const RowStatus before = row.status;
-    const bool changed = state_ == DataSetState::Insert || row.values != buffer_;
+    PackedRow posted(buffer_);
+    const bool changed = state_ == DataSetState::Insert || !(posted == row.values);
     if (changed) {
-        if (before == RowStatus::Unmodified && row.original.empty())
-            row.original = row.values;
-        row.values = buffer_;
+        if (before == RowStatus::Unmodified && !row.original)
+            row.original = std::make_unique<PackedRow>(std::move(row.values));
+        row.values = std::move(posted);
         if (before == RowStatus::Unmodified)
             row.status = RowStatus::Modified;
         rowPosted(row, before);
@@ -508,7 +509,7 @@ void DataSet::remove() {
         throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
     run(beforeDelete);
     const int removed = current_;
-    std::unique_ptr<Row> row = std::move(rows_[removed]);
+    Row row = std::move(rows_[removed]);
     rows_.erase(rows_.begin() + removed);
     rowRemoved(std::move(row), removed);
     current_ = std::min(removed, int(rows_.size()) - 1);
@@ -522,7 +523,7 @@ void DataSet::remove() {
 
 namespace db {
 
-void DataSet::restoreRow(std::unique_ptr<Row> row, int index) {
+void DataSet::restoreRow(Row row, int index) {
     index = std::clamp(index, 0, int(rows_.size()));
     rows_.insert(rows_.begin() + index, std::move(row));
     if (current_ < 0)
@@ -542,7 +543,7 @@ void DataSet::discardRow(int index) {
 
 int DataSet::rowIndex(long long id) const {
     for (int row = 0; row < int(rows_.size()); ++row)
-        if (rows_[row]->id == id)
+        if (rows_[row].id == id)
             return row;
     return -1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FieldType.h"
+#include "PackedRow.h"
 
 namespace db {
 
@@ -181,30 +182,34 @@ public:
 protected:
     enum class RowStatus { Unmodified, Modified, Inserted };
     struct Row {
-        long long id;
-        std::vector<QVariant> values;
-        std::vector<QVariant> original;  // as read; empty until the row first changes
+        long long id = 0;
+        PackedRow values;
+        std::unique_ptr<PackedRow> original;  // as read; kept once the row first changes
         RowStatus status = RowStatus::Unmodified;
+
+        QVariant originalAt(int column) const {
+            return original ? original->at(column) : values.at(column);
+        }
     };
 
     // Opens the source and defines the fields (through addField).
     virtual void openSource() = 0;
     virtual void closeSource() = 0;
     // Reads up to `count` more rows into `out`; returns false once the source is exhausted.
-    virtual bool fetchRows(int count, std::vector<std::vector<QVariant>>& out) = 0;
+    virtual bool fetchRows(int count, std::vector<PackedRow>& out) = 0;
     // A changed row was posted (its status before the post given); a row was deleted from
     // position `index`. A query keeps them as cached updates.
     virtual void rowPosted(Row& row, RowStatus before) = 0;
-    virtual void rowRemoved(std::unique_ptr<Row> row, int index) = 0;
+    virtual void rowRemoved(Row row, int index) = 0;
 
     void addField(const QString& name, FieldType type, int size);
     void notify(DataEvent event, int detail = 0);
     // Puts a row back at a position, or drops one, as when cached changes are cancelled.
-    void restoreRow(std::unique_ptr<Row> row, int index);
+    void restoreRow(Row row, int index);
     void discardRow(int index);
     int rowIndex(long long id) const;
 
-    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<Row> rows_;
 
 private:
     friend class Field;

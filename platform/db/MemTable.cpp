@@ -14,7 +14,7 @@ void MemTable::openSource() {
 // Nothing is written anywhere: a posted row is simply the row.
 void MemTable::rowPosted(Row& row, RowStatus) {
     row.status = RowStatus::Unmodified;
-    row.original.clear();
+    row.original.reset();
 }
 
 }  // namespace db

@@ -15,9 +15,9 @@ public:
 protected:
     void openSource() override;
     void closeSource() override {}
-    bool fetchRows(int, std::vector<std::vector<QVariant>>&) override { return false; }
+    bool fetchRows(int, std::vector<PackedRow>&) override { return false; }
     void rowPosted(Row& row, RowStatus) override;
-    void rowRemoved(std::unique_ptr<Row>, int) override {}
+    void rowRemoved(Row, int) override {}
 
 private:
     struct FieldDef {

@@ -43,15 +43,14 @@ void Query::closeSource() {
     changes_.clear();
 }
 
-bool Query::fetchRows(int count, std::vector<std::vector<QVariant>>& out) {
+bool Query::fetchRows(int count, std::vector<PackedRow>& out) {
     if (!statement_.active())
         return false;
-    const int columns = statement_.fieldCount();
+    std::vector<QVariant> row(statement_.fieldCount());
     for (; count > 0 && !statement_.eof(); --count) {
-        std::vector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i)
+        for (int i = 0; i < int(row.size()); ++i)
             row[i] = statement_.value(i);
-        out.push_back(std::move(row));
+        out.emplace_back(row);
         statement_.next();
     }
     if (!statement_.eof())
@@ -70,17 +69,17 @@ void Query::rowPosted(Row& row, RowStatus before) {
     if (changeOf(row.id) != changes_.end())
         return;
     changes_.push_back(
-        {before == RowStatus::Inserted ? ChangeKind::Insert : ChangeKind::Modify, row.id, nullptr});
+        {before == RowStatus::Inserted ? ChangeKind::Insert : ChangeKind::Modify, row.id, {}});
 }
 
-void Query::rowRemoved(std::unique_ptr<Row> row, int index) {
-    auto pending = changeOf(row->id);
+void Query::rowRemoved(Row row, int index) {
+    auto pending = changeOf(row.id);
     if (pending != changes_.end())
         changes_.erase(pending);
     // A row inserted and deleted before it was written leaves nothing to write.
-    if (row->status == RowStatus::Inserted)
+    if (row.status == RowStatus::Inserted)
         return;
-    const long long id = row->id;
+    const long long id = row.id;
     changes_.push_back({ChangeKind::Delete, id, std::move(row), index});
 }
 
@@ -90,8 +89,7 @@ void Query::applyChange(const Change& change) {
                                                                  : updateObject_->deleteSql;
     if (writesNothing(sql))
         return;
-    const Row& row = change.deleted ? *change.deleted : *rows_[rowIndex(change.rowId)];
-    const std::vector<QVariant>& original = row.original.empty() ? row.values : row.original;
+    const Row& row = change.deleted ? *change.deleted : rows_[rowIndex(change.rowId)];
     Statement statement(databaseName_);
     statement.setSql(sql);
     for (const Param& param : std::vector<Param>(statement.params())) {
@@ -104,7 +102,7 @@ void Query::applyChange(const Change& change) {
             throw Error(QStringLiteral("Parameter '%1' of an update statement names no field")
                             .arg(param.name()));
         statement.param(param.name())
-            .setValue(old ? original[field->index()] : row.values[field->index()]);
+            .setValue(old ? row.originalAt(field->index()) : row.values.at(field->index()));
     }
     statement.execute();
 }
@@ -123,9 +121,9 @@ void Query::commitUpdates() {
     for (const Change& change : changes_) {
         if (change.deleted)
             continue;
-        Row& row = *rows_[rowIndex(change.rowId)];
+        Row& row = rows_[rowIndex(change.rowId)];
         row.status = RowStatus::Unmodified;
-        row.original.clear();
+        row.original.reset();
     }
     changes_.clear();
 }
@@ -137,20 +135,20 @@ void Query::revert(Change& change) {
             return;
         case ChangeKind::Modify: {
             const int index = rowIndex(change.rowId);
-            Row& row = *rows_[index];
-            row.values = row.original;
-            row.original.clear();
+            Row& row = rows_[index];
+            row.values = std::move(*row.original);
+            row.original.reset();
             row.status = RowStatus::Unmodified;
             notify(DataEvent::RowChanged, index);
             return;
         }
         case ChangeKind::Delete: {
             Row& row = *change.deleted;
-            if (!row.original.empty())
-                row.values = row.original;
-            row.original.clear();
+            if (row.original)
+                row.values = std::move(*row.original);
+            row.original.reset();
             row.status = RowStatus::Unmodified;
-            restoreRow(std::move(change.deleted), change.deletedAt);
+            restoreRow(std::move(row), change.deletedAt);
             return;
         }
     }

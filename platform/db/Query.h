@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DataSet.h"
@@ -44,16 +45,16 @@ public:
 protected:
     void openSource() override;
     void closeSource() override;
-    bool fetchRows(int count, std::vector<std::vector<QVariant>>& out) override;
+    bool fetchRows(int count, std::vector<PackedRow>& out) override;
     void rowPosted(Row& row, RowStatus before) override;
-    void rowRemoved(std::unique_ptr<Row> row, int index) override;
+    void rowRemoved(Row row, int index) override;
 
 private:
     enum class ChangeKind { Modify, Insert, Delete };
     struct Change {
         ChangeKind kind;
         long long rowId;
-        std::unique_ptr<Row> deleted;  // the row itself, for a delete
+        std::optional<Row> deleted;  // the row itself, for a delete
         int deletedAt = -1;
     };
 
