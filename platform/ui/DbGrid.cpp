@@ -1,0 +1,230 @@
+#include "DbGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+#include "Guard.h"
+
+namespace ui {
+
+// Paints through the grid's cell painter and remembers the cell editor it opened, so that
+// a post can write what is being typed.
+class DbGridDelegate : public QStyledItemDelegate {
+public:
+    DbGridDelegate(DbGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    DbGrid::CellPainter painter;
+
+    QWidget* openEditor() const { return editor_; }
+    QModelIndex editorIndex() const { return editorIndex_; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            connect(line, &QLineEdit::textEdited, grid_, [this, line] { grid_->cellEdited(line); });
+        editor_ = editor;
+        editorIndex_ = index;
+        return editor;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!paintedByHook(*painter, option, index))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    bool paintedByHook(QPainter& target, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const {
+        db::Field* field = this->painter ? grid_->columnField(index.column()) : nullptr;
+        if (!field)
+            return false;
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        bool painted = false;
+        Guard::run(grid_, [&] { painted = this->painter(target, cell, index, *field); });
+        return painted;
+    }
+
+    DbGrid* grid_;
+    mutable QPointer<QWidget> editor_;
+    mutable QPersistentModelIndex editorIndex_;
+};
+
+DbGrid::DbGrid(QWidget* parent)
+    : QTableView(parent), model_(new DataGridModel(this)), delegate_(new DbGridDelegate(this)) {
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
+}
+
+DbGrid::~DbGrid() = default;
+
+void DbGrid::setDataSource(DataSource* source) {
+    // The model hears each event before the grid follows the current row.
+    model_->setDataSource(source);
+    DataLink::setDataSource(source);
+}
+
+void DbGrid::setColumns(std::vector<GridColumn> columns) {
+    model_->setColumns(std::move(columns));
+    for (int column = 0; column < int(this->columns().size()); ++column) {
+        const GridColumn& definition = this->columns()[column];
+        if (definition.width >= 0)
+            setColumnWidth(column, definition.width);
+        setColumnHidden(column, !definition.visible);
+    }
+    followCurrentRow();
+}
+
+void DbGrid::setSelectedColumn(int column) {
+    selectedColumn_ = column;
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        setCurrentIndex(current.sibling(current.row(), column));
+}
+
+void DbGrid::selectNextColumn() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    int column = nextVisibleColumn(current.column());
+    if (column < 0)
+        column = nextVisibleColumn(-1);
+    if (column >= 0)
+        setCurrentIndex(current.sibling(current.row(), column));
+}
+
+void DbGrid::setCellPainter(CellPainter painter) {
+    delegate_->painter = std::move(painter);
+    viewport()->update();
+}
+
+void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid())
+        return;
+    selectedColumn_ = current.column();
+    db::DataSet* dataSet = this->dataSet();
+    if (following_ || model_->following() || !dataSet || current.row() == dataSet->recNo())
+        return;
+    Guard::run(this, [&] { dataSet->moveTo(current.row()); });
+    // A refused move (a failed post, an aborted scroll) leaves the dataset where it was.
+    followCurrentRow();
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterMovesToNextCell_) {
+        moveToNextCell();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DbGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit gridDoubleClicked();
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // A cell editor closes with SubmitModelCache when Enter is pressed in it.
+    const bool next = enterMovesToNextCell_ && hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, hint);
+    if (next)
+        moveToNextCell();
+}
+
+void DbGrid::dataEvent(db::DataEvent event, int) {
+    switch (event) {
+        case db::DataEvent::Opened:
+        case db::DataEvent::Scrolled:
+        case db::DataEvent::RowInserted:
+        case db::DataEvent::RowRemoved:
+        case db::DataEvent::Refresh:
+            followCurrentRow();
+            break;
+        case db::DataEvent::UpdateData:
+            writeOpenEditor();
+            break;
+        default:
+            break;
+    }
+}
+
+void DbGrid::dataSetChanged() {
+    followCurrentRow();
+}
+
+void DbGrid::followCurrentRow() {
+    const db::DataSet* dataSet = this->dataSet();
+    if (!dataSet || !dataSet->active())
+        return;
+    const int row = dataSet->recNo();
+    if (row < 0 || row >= model_->rowCount() || model_->columnCount() == 0)
+        return;
+    if (currentIndex().row() == row)
+        return;
+    const int column = std::clamp(selectedColumn_, 0, model_->columnCount() - 1);
+    const QModelIndex target = model_->index(row, column);
+    QScopedValueRollback following(following_, true);
+    setCurrentIndex(target);
+    scrollTo(target);
+}
+
+// Typing in a cell puts the record into Edit, as typing in a data-aware control does; a
+// record that cannot take the change gives the cell its value back.
+void DbGrid::cellEdited(QWidget* editor) {
+    bool accepted = false;
+    Guard::run(this, [&] { accepted = dataSource()->edit(); });
+    if (!accepted)
+        delegate_->setEditorData(editor, delegate_->editorIndex());
+}
+
+// A post asks for pending input: the text of an open cell editor of the current row is
+// written into its field; what the field refuses reaches the code that posts.
+void DbGrid::writeOpenEditor() {
+    QWidget* editor = delegate_->openEditor();
+    const QModelIndex index = delegate_->editorIndex();
+    if (state() != QAbstractItemView::EditingState || !editor || !index.isValid() ||
+        index.row() != dataSet()->recNo())
+        return;
+    const QMetaProperty value = editor->metaObject()->userProperty();
+    model_->writeCell(index, value.read(editor), Qt::EditRole);
+}
+
+void DbGrid::moveToNextCell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    int row = current.row();
+    int column = nextVisibleColumn(current.column());
+    if (column < 0) {
+        if (row + 1 >= model_->rowCount())
+            return;
+        ++row;
+        column = nextVisibleColumn(-1);
+    }
+    setCurrentIndex(model_->index(row, column));
+}
+
+int DbGrid::nextVisibleColumn(int column) const {
+    for (int next = column + 1; next < model_->columnCount(); ++next)
+        if (!isColumnHidden(next))
+            return next;
+    return -1;
+}
+
+}  // namespace ui

@@ -1,0 +1,416 @@
+// The data grid and its model: rows read in packets as the view scrolls, every dataset
+// event seen by the views, cells as the fields show them, the current row shared with the
+// dataset, and the grid's columns, signals, keys and cell editor.
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+#include "GeneratedDataSet.h"
+#include "platform/db/Error.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+
+using test::GeneratedDataSet;
+using ui::DataGridModel;
+using ui::DataSource;
+using ui::DbGrid;
+using ui::GridColumn;
+
+using Operation = std::function<void(db::DataSet&)>;
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+constexpr int kName = 1;  // the NAME field's index
+
+GridColumn column(const QString& fieldName) {
+    GridColumn column;
+    column.fieldName = fieldName;
+    return column;
+}
+
+std::vector<GridColumn> listColumns() {
+    return {column("ID"), column("NAME"), column("KIND"), column("FLAG")};
+}
+
+void showGrid(DbGrid& grid) {
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+}  // namespace
+
+class TestDataGrid : public QObject {
+    Q_OBJECT
+
+    QStringList errors_;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init() {
+        errors_.clear();
+        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
+            errors_ << QString::fromUtf8(error.what());
+        });
+    }
+    void cleanup() { ui::Guard::clearExceptionHandler(); }
+
+    void readsOnePacketAtOpenAndMoreWhenScrolledToTheBottom() {
+        GeneratedDataSet rows(1'000'000);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        showGrid(grid);
+
+        rows.open();
+        QCoreApplication::processEvents();
+        QCOMPARE(rows.fetchCalls(), 1);
+        QCOMPARE(grid.model()->rowCount(), rows.fetchedRows());
+
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QCOMPARE(rows.fetchCalls(), 2);
+        QCOMPARE(grid.model()->rowCount(), rows.fetchedRows());
+        QCOMPARE(grid.model()->data(grid.model()->index(150, kName)).toString(),
+                 GeneratedDataSet::name(150));
+    }
+
+    void modelFollowsEveryChangeOfTheRows_data() {
+        QTest::addColumn<Operation>("operation");
+        const auto edit = [](db::DataSet& rows, const QString& name) {
+            rows.fieldByName("NAME").setValue(name);
+        };
+        QTest::newRow("open") << Operation([](db::DataSet&) {});
+        QTest::newRow("fetch more") << Operation([](db::DataSet& rows) { rows.fetchMore(); });
+        QTest::newRow("move past the rows fetched")
+            << Operation([](db::DataSet& rows) { rows.moveTo(150); });
+        QTest::newRow("last") << Operation([](db::DataSet& rows) { rows.last(); });
+        QTest::newRow("insert") << Operation([=](db::DataSet& rows) {
+            rows.moveTo(5);
+            rows.insert();
+            edit(rows, "Inserida");
+        });
+        QTest::newRow("append and post") << Operation([=](db::DataSet& rows) {
+            rows.append();
+            edit(rows, "Anexada");
+            rows.post();
+        });
+        QTest::newRow("cancelled insert") << Operation([](db::DataSet& rows) {
+            rows.moveTo(7);
+            rows.insert();
+            rows.cancel();
+        });
+        QTest::newRow("posted edit") << Operation([=](db::DataSet& rows) {
+            rows.moveTo(2);
+            rows.edit();
+            edit(rows, "Alterada");
+            rows.post();
+        });
+        QTest::newRow("cancelled edit") << Operation([=](db::DataSet& rows) {
+            rows.edit();
+            edit(rows, "Descartada");
+            rows.cancel();
+        });
+        QTest::newRow("remove") << Operation([](db::DataSet& rows) {
+            rows.moveTo(3);
+            rows.remove();
+        });
+        QTest::newRow("remove the last row fetched") << Operation([](db::DataSet& rows) {
+            rows.moveTo(99);
+            rows.remove();
+        });
+        QTest::newRow("close") << Operation([](db::DataSet& rows) { rows.close(); });
+        QTest::newRow("close and open") << Operation([](db::DataSet& rows) {
+            rows.close();
+            rows.open();
+        });
+        QTest::newRow("changes while controls are disabled") << Operation([](db::DataSet& rows) {
+            rows.disableControls();
+            rows.moveTo(150);
+            rows.remove();
+            rows.moveTo(1);
+            rows.remove();
+            rows.enableControls();
+        });
+    }
+    void modelFollowsEveryChangeOfTheRows() {
+        QFETCH(Operation, operation);
+        GeneratedDataSet rows(250);
+        DataSource source(&rows);
+        DataGridModel model;
+        model.setDataSource(&source);
+        model.setColumns(listColumns());
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rows.open();
+
+        operation(rows);
+
+        QCOMPARE(model.rowCount(), rows.fetchedRows());
+        for (int row = 0; row < rows.fetchedRows(); ++row)
+            QCOMPARE(model.data(model.index(row, kName)).toString(),
+                     rows.valueAt(row, kName).toString());
+    }
+
+    void cellsShowTheirFieldsInEveryRow() {
+        GeneratedDataSet rows(10);
+        DataSource source(&rows);
+        DataGridModel model;
+        model.setDataSource(&source);
+        GridColumn price = column("PRICE");
+        price.title = "Preço";
+        price.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        price.centredTitle = true;
+        GridColumn flag = column("FLAG");
+        flag.checkBox = true;
+        model.setColumns({price, flag, column("TEMPO")});
+        rows.open();
+        rows.fieldByName("PRICE").setDisplayFormat("#,##0.00");
+
+        // Row 3 is not the current row: it is formatted all the same.
+        QCOMPARE(model.data(model.index(3, 0)).toString(), QString("3.000,50"));
+        QCOMPARE(model.data(model.index(3, 0), Qt::EditRole).toString(), QString("3000.5"));
+        QCOMPARE(model.data(model.index(3, 0), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(model.data(model.index(1, 1), Qt::CheckStateRole), QVariant(Qt::Unchecked));
+        QCOMPARE(model.data(model.index(2, 1), Qt::CheckStateRole), QVariant(Qt::Checked));
+        QCOMPARE(model.data(model.index(2, 1)), QVariant());
+        QCOMPARE(model.data(model.index(1, 2)).toString(), QString());
+
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Preço");
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
+        rows.fieldByName("FLAG").setDisplayLabel("Sinal");
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Sinal");
+    }
+
+    void withoutColumnsEveryFieldIsShown() {
+        GeneratedDataSet rows(3);
+        DataSource source(&rows);
+        DataGridModel model;
+        model.setDataSource(&source);
+        QCOMPARE(model.columnCount(), 0);
+        rows.open();
+        QCOMPARE(model.columnCount(), rows.fieldCount());
+        QCOMPARE(model.headerData(kName, Qt::Horizontal, Qt::DisplayRole).toString(), "NAME");
+        QCOMPARE(model.data(model.index(2, kName)).toString(), GeneratedDataSet::name(2));
+    }
+
+    void checkBoxCellWritesOneOrZero_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("readOnlyColumn");
+        QTest::addColumn<bool>("readOnlyGrid");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("tick") << 1 << int(Qt::Checked) << false << false << "1";
+        QTest::newRow("clear") << 2 << int(Qt::Unchecked) << false << false << "0";
+        QTest::newRow("read-only column") << 1 << int(Qt::Checked) << true << false << "0";
+        QTest::newRow("read-only grid") << 1 << int(Qt::Checked) << false << true << "0";
+    }
+    void checkBoxCellWritesOneOrZero() {
+        QFETCH(int, row);
+        QFETCH(int, state);
+        QFETCH(bool, readOnlyColumn);
+        QFETCH(bool, readOnlyGrid);
+        QFETCH(QString, stored);
+        GeneratedDataSet rows(10);
+        DataSource source(&rows);
+        DataGridModel model;
+        model.setDataSource(&source);
+        GridColumn flag = column("FLAG");
+        flag.checkBox = true;
+        flag.readOnly = readOnlyColumn;
+        model.setColumns({flag});
+        model.setReadOnly(readOnlyGrid);
+        rows.open();
+
+        const bool editable = !readOnlyColumn && !readOnlyGrid;
+        const QModelIndex cell = model.index(row, 0);
+        QCOMPARE(bool(model.flags(cell) & Qt::ItemIsUserCheckable), editable);
+        QCOMPARE(model.setData(cell, state, Qt::CheckStateRole), editable);
+        if (editable) {
+            QCOMPARE(rows.recNo(), row);
+            QCOMPARE(rows.state(), db::DataSetState::Edit);
+        }
+        QCOMPARE(rows.valueAt(row, 2).toString(), editable ? stored : GeneratedDataSet::flag(row));
+    }
+
+    void refusedCellIsReportedAndNotWritten() {
+        GeneratedDataSet rows(10);
+        DataSource source(&rows);
+        DataGridModel model;
+        model.setDataSource(&source);
+        model.setColumns({column("ID")});
+        rows.open();
+
+        QVERIFY(!model.setData(model.index(4, 0), "quatro", Qt::EditRole));
+        QCOMPARE(errors_.size(), 1);
+        QCOMPARE(rows.valueAt(4, 0).toLongLong(), 5);
+    }
+
+    void currentRowIsTheDataSetsCurrentRow() {
+        GeneratedDataSet rows(250);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        grid.setColumns(listColumns());
+        showGrid(grid);
+        rows.open();
+        QCOMPARE(grid.currentIndex().row(), 0);
+
+        grid.setCurrentIndex(grid.model()->index(7, 2));
+        QCOMPARE(rows.recNo(), 7);
+
+        rows.moveTo(150);
+        QCOMPARE(grid.currentIndex().row(), 150);
+        QCOMPARE(grid.selectedColumn(), 2);
+
+        rows.insert();
+        QCOMPARE(grid.currentIndex().row(), 150);
+        rows.cancel();
+        QCOMPARE(grid.currentIndex().row(), rows.recNo());
+
+        rows.beforeScroll = [](db::DataSet&) { throw db::Abort(); };
+        grid.setCurrentIndex(grid.model()->index(3, 2));
+        QCOMPARE(rows.recNo(), 150);
+        QCOMPARE(grid.currentIndex().row(), 150);
+        QVERIFY(errors_.isEmpty());
+    }
+
+    void columnsKeepTheirLayoutWhenTheRowsAreReadAgain() {
+        GeneratedDataSet rows(10);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        std::vector<GridColumn> columns = listColumns();
+        columns[0].width = 78;
+        columns[3].visible = false;
+        grid.setColumns(columns);
+        QCOMPARE(grid.columnWidth(0), 78);
+
+        grid.setColumnWidth(1, 464);
+        rows.open();
+        QCOMPARE(grid.columnWidth(0), 78);
+        QCOMPARE(grid.columnWidth(1), 464);
+        QVERIFY(grid.isColumnHidden(3));
+
+        rows.close();
+        grid.setColumnHidden(3, false);
+        grid.setColumnWidth(1, 259);
+        rows.open();
+        QCOMPARE(grid.columnWidth(1), 259);
+        QVERIFY(!grid.isColumnHidden(3));
+    }
+
+    void titleClickAndDoubleClickAreSignalled() {
+        GeneratedDataSet rows(10);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        grid.setColumns(listColumns());
+        grid.setReadOnly(true);
+        showGrid(grid);
+        rows.open();
+        QSignalSpy titles(&grid, &DbGrid::titleClicked);
+        QSignalSpy doubleClicks(&grid, &DbGrid::gridDoubleClicked);
+
+        QHeaderView* header = grid.horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles[0][0].toInt(), 2);
+
+        const QPoint cell = grid.visualRect(grid.model()->index(4, 1)).center();
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(doubleClicks.size(), 1);
+        QCOMPARE(rows.recNo(), 4);
+    }
+
+    void typingInACellEditsTheRecordAndAPostWritesIt() {
+        GeneratedDataSet rows(10);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        grid.setColumns(listColumns());
+        showGrid(grid);
+        rows.open();
+        const QModelIndex cell = grid.model()->index(2, kName);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Digitada");
+        QCOMPARE(rows.state(), db::DataSetState::Edit);
+        QCOMPARE(rows.valueAt(2, kName).toString(), GeneratedDataSet::name(2));
+
+        rows.post();
+        QCOMPARE(rows.valueAt(2, kName).toString(), QString("Digitada"));
+    }
+
+    void enterAndNextColumnMoveBetweenCells_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<int>("fromColumn");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<int>("toColumn");
+        // Column 1 is hidden.
+        QTest::newRow("enter skips a hidden column") << true << 0 << 3 << 2;
+        QTest::newRow("enter from the last column") << true << 3 << 4 << 0;
+        QTest::newRow("next column skips a hidden one") << false << 0 << 3 << 2;
+        QTest::newRow("next column from the last one") << false << 3 << 3 << 0;
+    }
+    void enterAndNextColumnMoveBetweenCells() {
+        QFETCH(bool, enter);
+        QFETCH(int, fromColumn);
+        QFETCH(int, toRow);
+        QFETCH(int, toColumn);
+        GeneratedDataSet rows(10);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        std::vector<GridColumn> columns = listColumns();
+        columns[1].visible = false;
+        grid.setColumns(columns);
+        grid.setEnterMovesToNextCell(true);
+        showGrid(grid);
+        rows.open();
+        grid.setCurrentIndex(grid.model()->index(3, fromColumn));
+
+        if (enter)
+            QTest::keyClick(&grid, Qt::Key_Return);
+        else
+            grid.selectNextColumn();
+        QCOMPARE(grid.currentIndex(), grid.model()->index(toRow, toColumn));
+        QCOMPARE(rows.recNo(), toRow);
+    }
+
+    void cellPainterGetsTheColumnsField() {
+        GeneratedDataSet rows(5);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        grid.setColumns(listColumns());
+        QSet<QString> painted;
+        bool consistent = true;
+        grid.setCellPainter([&](QPainter&, const QStyleOptionViewItem& option,
+                                const QModelIndex& index, db::Field& field) {
+            painted << field.fieldName();
+            consistent = consistent &&
+                         field.fieldName() == grid.columns()[index.column()].fieldName &&
+                         option.text == index.data().toString();
+            return field.fieldName() == "NAME";
+        });
+        showGrid(grid);
+        rows.open();
+        grid.grab();
+        QCOMPARE(painted, QSet<QString>({"ID", "NAME", "KIND", "FLAG"}));
+        QVERIFY(consistent);
+    }
+};
+
+QTEST_MAIN(TestDataGrid)
+#include "tst_data_grid.moc"
