@@ -57,14 +57,6 @@ db::Field* DataGridModel::field(int column) const {
     return &dataSet->field(index);
 }
 
-void DataGridModel::setReadOnly(bool readOnly) {
-    if (readOnly == readOnly_)
-        return;
-    readOnly_ = readOnly;
-    if (rows_ > 0 && !shown_.empty())
-        emit dataChanged(index(0, 0), index(rows_ - 1, int(shown_.size()) - 1));
-}
-
 bool DataGridModel::writeCell(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;

@@ -40,7 +40,7 @@ public:
     bool following() const { return following_; }
 
     bool isReadOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // Writes a cell of a row, first making that row current; throws what the dataset
     // throws. False when the cell cannot be edited or the record cannot take the change.
@@ -65,9 +65,9 @@ private:
     void rowInserted(int row);
     void rowRemoved(int row);
     void rowChanged(int row);
+    void fieldChanged(int field);
     // The dataset's row shown in a row of the model.
     int dataSetRow(int row) const;
-    void fieldChanged(int field);
 
     std::vector<GridColumn> given_;
     std::vector<GridColumn> shown_;

@@ -16,7 +16,7 @@ namespace ui {
 // a post can write what is being typed.
 class DbGridDelegate : public QStyledItemDelegate {
 public:
-    DbGridDelegate(DbGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit DbGridDelegate(DbGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     DbGrid::CellPainter painter;
 
@@ -68,8 +68,6 @@ DbGrid::DbGrid(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
 }
-
-DbGrid::~DbGrid() = default;
 
 void DbGrid::setDataSource(DataSource* source) {
     // The model hears each event before the grid follows the current row.

@@ -26,7 +26,6 @@ public:
                                            const QModelIndex& index, db::Field& field)>;
 
     explicit DbGrid(QWidget* parent = nullptr);
-    ~DbGrid() override;
 
     DataSource* dataSource() const { return DataLink::dataSource(); }
     void setDataSource(DataSource* source);
