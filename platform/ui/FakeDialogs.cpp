@@ -1,0 +1,24 @@
+#include "FakeDialogs.h"
+
+namespace ui {
+
+Answer FakeDialogs::show(const Message& message) {
+    shown_.append(message);
+    if (!script_.isEmpty())
+        return script_.dequeue();
+    return fixedAnswer_.value_or(defaultAnswer(message.buttons));
+}
+
+void FakeDialogs::script(std::initializer_list<Answer> answers) {
+    for (Answer answer : answers)
+        script_.enqueue(answer);
+}
+
+QStringList FakeDialogs::texts() const {
+    QStringList texts;
+    for (const Message& message : shown_)
+        texts.append(message.text);
+    return texts;
+}
+
+}  // namespace ui

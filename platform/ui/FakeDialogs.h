@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <optional>
+
+#include "Dialogs.h"
+
+namespace ui {
+
+// A Dialogs service for tests: installs itself while it lives, shows nothing, records every
+// message in order and answers from a script. With the script used up it answers with the
+// fixed answer when one is set, else with the box's default answer.
+class FakeDialogs : public Dialogs {
+public:
+    FakeDialogs() : installation_(*this) {}
+
+    Answer show(const Message& message) override;
+
+    // Queues the answers of the next messages, in order.
+    void script(std::initializer_list<Answer> answers);
+    void answerAlways(Answer answer) { fixedAnswer_ = answer; }
+
+    const QList<Message>& shown() const { return shown_; }
+    // The texts shown, in order.
+    QStringList texts() const;
+
+private:
+    QList<Message> shown_;
+    QQueue<Answer> script_;
+    std::optional<Answer> fixedAnswer_;
+    ScopedDialogs installation_;
+};
+
+}  // namespace ui

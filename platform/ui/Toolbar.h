@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QToolButton;
+
+namespace ui {
+
+// Gives a button the look of the framework's speed buttons: flat, 65 x 26 pixels, its
+// picture above a bold navy caption.
+void styleSpeedButton(QToolButton* button);
+
+// Makes item a second way to click button: triggering the item clicks the button, so
+// button, menu and shortcut run the same handler, and the item is enabled exactly while
+// the button is.
+void linkMenuItem(QAction* item, QAbstractButton* button);
+
+// The framework's white toolbar panel ("Panel_ToolBar"): a white strip at the top, the row
+// of speed buttons ("ToolBar1") and a line at the bottom. Captions and hints are Portuguese
+// source texts, translated in the given context (the window's form name) and again on every
+// change of language, together with the menu items linked to their buttons.
+class Toolbar : public QWidget {
+    Q_OBJECT
+
+public:
+    Toolbar(const char* context, QWidget* parent);
+
+    QToolButton* addButton(const QString& name, const QIcon& picture, const char* caption,
+                           const char* hint);
+    // A blank gap between buttons.
+    void addSeparator(const QString& name);
+    // A gap with a vertical line.
+    void addDivider(const QString& name);
+    // A menu item that clicks button, with the button's caption; its shortcut works while
+    // the toolbar's window is active.
+    QAction* addMenuItem(QMenu* menu, QToolButton* button, const QString& name,
+                         const QKeySequence& shortcut);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Command {
+        QPointer<QToolButton> button;
+        const char* caption;
+        const char* hint;
+        QList<QPointer<QAction>> items;
+    };
+
+    Command* command(QToolButton* button);
+    void retranslate(const Command& command) const;
+
+    QByteArray context_;
+    QHBoxLayout* row_;
+    QList<Command> commands_;
+};
+
+}  // namespace ui

@@ -1,0 +1,137 @@
+// The framework's toolbar: speed buttons with the framework's look, and popup menu items
+// that click their buttons and are enabled exactly while their buttons are.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "platform/ui/Toolbar.h"
+
+namespace {
+
+// A window laid out as the list window's top: separator, B_Novo, divider, B_Sair, and a popup
+// menu with Novo1 and Sair1. Counts the clicks of each button.
+class ToolbarWindow : public QWidget {
+public:
+    ToolbarWindow() : toolbar(new ui::Toolbar("F_EntryGrid5", this)), menu(this) {
+        toolbar->addSeparator("Template_Separator1");
+        novo = toolbar->addButton("B_Novo", style()->standardIcon(QStyle::SP_FileIcon), "&Novo",
+                                  "Cria um novo registro");
+        toolbar->addDivider("Template_Separator2");
+        sair = toolbar->addButton("B_Sair", style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  "&Sair", "Fechar a janela");
+        connect(novo, &QToolButton::clicked, this, [this] { ++novoClicks; });
+        connect(sair, &QToolButton::clicked, this, [this] { ++sairClicks; });
+        novo1 = toolbar->addMenuItem(&menu, novo, "Novo1", Qt::Key_Insert);
+        menu.addSeparator();
+        sair1 = toolbar->addMenuItem(&menu, sair, "Sair1", Qt::Key_Escape);
+        resize(400, 100);
+    }
+
+    ui::Toolbar* toolbar;
+    QMenu menu;
+    QToolButton* novo;
+    QToolButton* sair;
+    QAction* novo1;
+    QAction* sair1;
+    int novoClicks = 0;
+    int sairClicks = 0;
+};
+
+}  // namespace
+
+class TestToolbar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void speedButtonsHaveTheFrameworkLook() {
+        ToolbarWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.toolbar->objectName(), QString("Panel_ToolBar"));
+        QVERIFY(window.toolbar->autoFillBackground());
+        QCOMPARE(window.toolbar->palette().color(QPalette::Window), QColor(Qt::white));
+        for (QToolButton* button : {window.novo, window.sair}) {
+            QCOMPARE(button->size(), QSize(65, 26));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QVERIFY(button->autoRaise());
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(button->font().bold());
+            QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+        }
+        QCOMPARE(window.novo->text(), QString("&Novo"));
+        QCOMPARE(window.novo->toolTip(), QString("Cria um novo registro"));
+
+        // Left to right: separator, B_Novo, divider, B_Sair.
+        auto* separator = window.findChild<QWidget*>("Template_Separator1");
+        auto* divider = window.findChild<QFrame*>("Template_Separator2");
+        QVERIFY(separator != nullptr && divider != nullptr);
+        QCOMPARE(divider->frameShape(), QFrame::VLine);
+        QVERIFY(separator->x() < window.novo->x());
+        QVERIFY(window.novo->x() < divider->x());
+        QVERIFY(divider->x() < window.sair->x());
+    }
+
+    void menuItemClicksItsButton_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("menu item") << "item";
+        QTest::newRow("shortcut") << "shortcut";
+    }
+    void menuItemClicksItsButton() {
+        QFETCH(QString, way);
+        ToolbarWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        if (way == "item")
+            window.novo1->trigger();
+        else
+            QTest::keyClick(&window, Qt::Key_Insert);
+
+        QCOMPARE(window.novoClicks, 1);
+        QCOMPARE(window.sairClicks, 0);
+        QCOMPARE(window.novo1->text(), QString("&Novo"));
+        QCOMPARE(window.novo1->shortcut(), QKeySequence(Qt::Key_Insert));
+    }
+
+    void menuItemFollowsItsButton() {
+        ToolbarWindow window;
+        window.novo->setEnabled(false);
+        QVERIFY(!window.novo1->isEnabled());
+        QVERIFY(window.sair1->isEnabled());
+        window.novo1->trigger();
+        QCOMPARE(window.novoClicks, 0);
+
+        window.novo->setEnabled(true);
+        QVERIFY(window.novo1->isEnabled());
+        window.novo1->trigger();
+        QCOMPARE(window.novoClicks, 1);
+    }
+
+    void itemOfAButtonDisabledBeforehandStartsDisabled() {
+        QToolButton button;
+        button.setEnabled(false);
+        QAction item;
+        ui::linkMenuItem(&item, &button);
+        QVERIFY(!item.isEnabled());
+    }
+
+    void itemOutlivingItsButtonDoesNothing() {
+        QAction item;
+        auto button = std::make_unique<QToolButton>();
+        int clicks = 0;
+        QObject::connect(button.get(), &QToolButton::clicked, [&clicks] { ++clicks; });
+        ui::linkMenuItem(&item, button.get());
+        button.reset();
+        item.trigger();
+        QCOMPARE(clicks, 0);
+    }
+};
+
+QTEST_MAIN(TestToolbar)
+#include "tst_toolbar.moc"
