@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "DatabaseSummary.h"
-#include "InstallationSettings.h"
+#include "host/InstallationSettings.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
@@ -119,7 +119,7 @@ void openDemoDatabase(db::Database& database, const Options& options, QTextStrea
         out << "Created the schema in " << options.name << ".\n";
     }
     if (!hasDemoData(database)) {
-        schema::loadDemoData(database, tools::InstallationSettings().rolePassword());
+        schema::loadDemoData(database, host::InstallationSettings().ensureRolePassword());
         out << "Loaded the demo data.\n";
     }
 }

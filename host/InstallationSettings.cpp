@@ -7,21 +7,19 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
-namespace tools {
+namespace host {
 namespace {
-
-const QString kRolePasswordKey = QStringLiteral("database/role_password");
 
 QString settingsPath() {
     const QString fromEnvironment = qEnvironmentVariable("VELTA_SETTINGS");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/velta.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/velta/velta.ini");
 }
 
 QString randomPassword() {
-    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     QString password;
     for (int i = 0; i < 29; ++i)
         password += alphabet.at(QRandomGenerator::system()->bounded(alphabet.size()));
@@ -33,14 +31,18 @@ QString randomPassword() {
 InstallationSettings::InstallationSettings()
     : path_(settingsPath()), settings_(path_, QSettings::IniFormat) {}
 
-QString InstallationSettings::rolePassword() {
-    const QString stored = settings_.value(kRolePasswordKey).toString();
+QString InstallationSettings::value(const char* key) const {
+    return settings_.value(QStringLiteral("database/") + QLatin1String(key)).toString();
+}
+
+QString InstallationSettings::ensureRolePassword() {
+    const QString stored = rolePassword();
     if (!stored.isEmpty())
         return stored;
 
     const QString password = randomPassword();
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    settings_.setValue(kRolePasswordKey, password);
+    settings_.setValue(QStringLiteral("database/role_password"), password);
     settings_.sync();
     if (settings_.status() != QSettings::NoError ||
         !QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner))
@@ -48,4 +50,4 @@ QString InstallationSettings::rolePassword() {
     return password;
 }
 
-}  // namespace tools
+}  // namespace host
