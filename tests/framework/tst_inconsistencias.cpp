@@ -1,0 +1,140 @@
+// The accounting inconsistency window: the rows it lists, its grid and footer, and the
+// company and period it takes for the report.
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/DbGrid.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using test::TestDatabase;
+
+namespace {
+
+void execute(const QString& sql) {
+    db::Statement statement;
+    statement.setSql({sql});
+    statement.execute();
+}
+
+void addInconsistency(const QString& date, const QString& kind, const QString& description) {
+    db::Statement insert;
+    insert.setSql(
+        {"INSERT INTO VELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+         "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)",
+         "VALUES (1, TO_DATE(:data, 'DD/MM/YYYY'), 7, :especie, 'DOC', :descricao)"});
+    insert.param("data").setAsString(date);
+    insert.param("especie").setAsString(kind);
+    insert.param("descricao").setAsString(description);
+    insert.execute();
+}
+
+}  // namespace
+
+class TestInconsistencias : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsTheRecordedInconsistencies_data() { test::addBackendRows(); }
+    void listsTheRecordedInconsistencies() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addInconsistency("02/03/2025", "NF-e", "segunda");
+        addInconsistency("01/03/2025", "NF-e", QString("x").repeated(300));
+        addInconsistency("02/03/2025", "CT-e", "primeira do dia");
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        db::Query& query = window->Q_Inconsistencia;
+        QVERIFY(query.active());
+        QStringList order;
+        for (query.first(); !query.eof(); query.next())
+            order << query.fieldByName("ESPECIE").asString() + " " +
+                         query.fieldByName("DATA").asDateTime().toString("dd");
+        QCOMPARE(order, QStringList({"NF-e 01", "CT-e 02", "NF-e 02"}));
+        query.first();
+        QCOMPARE(query.fieldByName("DESCRICAO").asString(), QString("x").repeated(250));
+        QCOMPARE(query.fieldByName("DESCRICAO_ERRO").asString(), QString("x").repeated(300));
+        QCOMPARE(window->findChild<QLabel*>("cxGrid1DBTableView1Footer")->text(),
+                 QString("Total:3"));
+    }
+
+    void windowAndGrid() {
+        TestDatabase database(Backend::Sqlite);
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        QCOMPARE(window->objectName(), QString("F_ProcessarContabilizacaoInconsistencia"));
+        QCOMPARE(window->windowTitle(), QString("Inconsistências Contábeis"));
+        QCOMPARE(window->size(), QSize(885, 560));
+        QVERIFY(window->B_Sair());
+        QVERIFY(!window->findChild<QToolButton*>("B_Imprime"));
+        auto* grid = window->findChild<ui::DbGrid*>("cxGrid1");
+        QVERIFY(grid);
+        QVERIFY(grid->isReadOnly());
+        QCOMPARE(grid->dataSource(), window->DS_Inconsistencia);
+        const QStringList titles{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+        const QList<int> widths{76, 74, 69, 126, 146};
+        for (int column = 0; column < titles.size(); ++column) {
+            QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
+            if (column < widths.size())
+                QCOMPARE(grid->columnWidth(column), widths[column]);
+        }
+        QCOMPARE(window->findChild<QLabel*>("cxGrid1DBTableView1Footer")->text(),
+                 QString("Total:0"));
+    }
+
+    void companyAndPeriod_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<double>("company");
+        QTest::addColumn<QString>("expected");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "a company"))
+                << backend << 1.0 << "FRIGORÍFICO ÁGUA CLARA S.A.";
+            QTest::newRow(qPrintable(prefix + "every company")) << backend << 0.0 << "<Todas>";
+            QTest::newRow(qPrintable(prefix + "no company")) << backend << -1.0 << "<Todas>";
+        });
+    }
+    void companyAndPeriod() {
+        QFETCH(Backend, backend);
+        QFETCH(double, company);
+        QFETCH(QString, expected);
+        TestDatabase database(backend);
+        execute(
+            "INSERT INTO VELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
+            "VALUES (1, 'Frigorífico Água Clara S.A.')");
+        if (company >= 0)
+            execute(QString("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(%1); END;").arg(company));
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        QCOMPARE(window->sEmpresaContabil(), expected);
+        const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+        QCOMPARE(window->sPeriodoContabil(), today + " a " + today);
+    }
+
+    void failingCompanyQueryEndsCreation() {
+        TestDatabase database(Backend::Sqlite);
+        execute("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(1); END;");
+        database.connection().exec("DROP TABLE \"VELTA_FIS.EMPRESA\"");
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>());
+    }
+
+    void enterInTheGridStaysThere() {
+        TestDatabase database(Backend::Sqlite);
+        addInconsistency("01/03/2025", "NF-e", "um");
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* grid = window->findChild<ui::DbGrid*>("cxGrid1");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestInconsistencias)
+#include "tst_inconsistencias.moc"
