@@ -147,13 +147,12 @@ void Field::setAsDateTime(const QDateTime& value) {
     setValue(value);
 }
 
-QString Field::displayText() const {
-    const QVariant current = value();
-    if (current.isNull())
+QString Field::displayText(const QVariant& value) const {
+    if (value.isNull())
         return QString();
     if (!displayFormat_.isEmpty() && (type_ == FieldType::Float || type_ == FieldType::Integer))
-        return formatNumber(toFloat(current), displayFormat_);
-    return toText(current);
+        return formatNumber(toFloat(value), displayFormat_);
+    return toText(value);
 }
 
 DataSet::DataSet() = default;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,7 +78,9 @@ public:
 
     // Text for display: numbers through the display format ("0.00", "0.000", "#,##0.00"),
     // dates as dd/MM/yyyy [HH:mm:ss].
-    QString displayText() const;
+    QString displayText() const { return displayText(value()); }
+    // The same for a value of any row, as a grid shows it.
+    QString displayText(const QVariant& value) const;
     const QString& displayFormat() const { return displayFormat_; }
     void setDisplayFormat(const QString& format) { displayFormat_ = format; }
 
@@ -180,7 +183,7 @@ public:
     void removeObserver(DataSetObserver* observer);
 
 protected:
-    enum class RowStatus { Unmodified, Modified, Inserted };
+    enum class RowStatus : quint8 { Unmodified, Modified, Inserted };
     struct Row {
         long long id = 0;
         PackedRow values;
@@ -209,7 +212,7 @@ protected:
     void discardRow(int index);
     int rowIndex(long long id) const;
 
-    std::vector<Row> rows_;
+    std::deque<Row> rows_;
 
 private:
     friend class Field;

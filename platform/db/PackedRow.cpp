@@ -3,13 +3,13 @@
 #include <QDateTime>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace db {
 
 namespace {
 
 enum Tag : unsigned char {
-    Null = 0,
     SmallInteger = 1,  // 1 + n for n in 0..15
     SmallFloat = 17,   // 17 + n for a double holding n in 0..15
     Integer = 33,      // zigzag varint
@@ -18,7 +18,9 @@ enum Tag : unsigned char {
     Text = 36,         // varint length + UTF-8
     DateTime = 37,     // zigzag varint of milliseconds since the epoch
     Blob = 38,         // varint length + bytes
+    Nulls = 64,        // 64 + n - 1 for a run of n nulls, n in 1..192
 };
+constexpr int kLongestNullRun = 256 - Nulls;
 constexpr int kSmall = 16;
 
 void putVarint(std::string& out, quint64 value) {
@@ -29,7 +31,7 @@ void putVarint(std::string& out, quint64 value) {
     out.push_back(char(value));
 }
 
-quint64 getVarint(const std::string& in, size_t& pos) {
+quint64 getVarint(const char* in, size_t& pos) {
     quint64 value = 0;
     for (int shift = 0;; shift += 7) {
         const auto byte = quint8(in[pos++]);
@@ -60,8 +62,6 @@ void putInteger(std::string& out, qint64 value, Tag small, Tag large) {
 }
 
 void put(std::string& out, const QVariant& value) {
-    if (value.isNull())
-        return out.push_back(char(Null));
     switch (value.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
@@ -88,10 +88,8 @@ void put(std::string& out, const QVariant& value) {
 }
 
 // Reads the value at pos and moves pos past it; with `skip`, only moves.
-QVariant get(const std::string& in, size_t& pos, bool skip) {
+QVariant get(const char* in, size_t& pos, bool skip) {
     const auto tag = quint8(in[pos++]);
-    if (tag == Null)
-        return QVariant();
     if (tag < SmallFloat)
         return skip ? QVariant() : QVariant(qlonglong(tag - SmallInteger));
     if (tag < Integer)
@@ -111,13 +109,13 @@ QVariant get(const std::string& in, size_t& pos, bool skip) {
         }
         case Float: {
             double number;
-            std::memcpy(&number, in.data() + pos, sizeof number);
+            std::memcpy(&number, in + pos, sizeof number);
             pos += sizeof number;
             return skip ? QVariant() : QVariant(number);
         }
         default: {
             const auto length = size_t(getVarint(in, pos));
-            const char* data = in.data() + pos;
+            const char* data = in + pos;
             pos += length;
             if (skip)
                 return QVariant();
@@ -128,25 +126,77 @@ QVariant get(const std::string& in, size_t& pos, bool skip) {
     }
 }
 
+// Walks the values of a packed row, runs of nulls included.
+class Reader {
+public:
+    explicit Reader(const char* bytes) : bytes_(bytes) {}
+    size_t position() const { return pos_; }
+    bool pendingNulls() const { return nulls_ > 0; }
+
+    QVariant next(bool skip) {
+        if (nulls_ > 0) {
+            --nulls_;
+            return QVariant();
+        }
+        const auto tag = quint8(bytes_[pos_]);
+        if (tag < Nulls)
+            return get(bytes_, pos_, skip);
+        ++pos_;
+        nulls_ = tag - Nulls;
+        return QVariant();
+    }
+
+private:
+    const char* bytes_;
+    size_t pos_ = 0;
+    int nulls_ = 0;
+};
+
 }  // namespace
 
 PackedRow::PackedRow(const std::vector<QVariant>& values) {
-    for (const QVariant& value : values)
-        put(bytes_, value);
-    bytes_.shrink_to_fit();
+    std::string packed;
+    for (size_t i = 0; i < values.size();) {
+        if (!values[i].isNull()) {
+            put(packed, values[i++]);
+            continue;
+        }
+        int run = 0;
+        for (; i < values.size() && values[i].isNull() && run < kLongestNullRun; ++i)
+            ++run;
+        packed.push_back(char(Nulls + run - 1));
+    }
+    size_ = quint32(packed.size());
+    bytes_ = std::make_unique_for_overwrite<char[]>(size_);
+    std::memcpy(bytes_.get(), packed.data(), size_);
+}
+
+PackedRow::PackedRow(const PackedRow& other)
+    : bytes_(std::make_unique_for_overwrite<char[]>(other.size_)), size_(other.size_) {
+    std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+}
+
+PackedRow& PackedRow::operator=(const PackedRow& other) {
+    if (this != &other)
+        *this = PackedRow(other);
+    return *this;
+}
+
+bool PackedRow::operator==(const PackedRow& other) const {
+    return size_ == other.size_ && std::memcmp(bytes_.get(), other.bytes_.get(), size_) == 0;
 }
 
 QVariant PackedRow::at(int column) const {
-    size_t pos = 0;
+    Reader reader(bytes_.get());
     for (int i = 0; i < column; ++i)
-        get(bytes_, pos, true);
-    return get(bytes_, pos, false);
+        reader.next(true);
+    return reader.next(false);
 }
 
 std::vector<QVariant> PackedRow::unpack() const {
     std::vector<QVariant> values;
-    for (size_t pos = 0; pos < bytes_.size();)
-        values.push_back(get(bytes_, pos, false));
+    for (Reader reader(bytes_.get()); reader.pendingNulls() || reader.position() < size_;)
+        values.push_back(reader.next(false));
     return values;
 }
 

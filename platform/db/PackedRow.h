@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QVariant>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -13,13 +13,19 @@ class PackedRow {
 public:
     PackedRow() = default;
     explicit PackedRow(const std::vector<QVariant>& values);
+    PackedRow(const PackedRow& other);
+    PackedRow& operator=(const PackedRow& other);
+    PackedRow(PackedRow&&) noexcept = default;
+    PackedRow& operator=(PackedRow&&) noexcept = default;
 
     QVariant at(int column) const;
     std::vector<QVariant> unpack() const;
-    bool operator==(const PackedRow& other) const = default;
+    bool operator==(const PackedRow& other) const;
 
 private:
-    std::string bytes_;
+    // Just the bytes and their count: a million rows make every word count.
+    std::unique_ptr<char[]> bytes_;
+    quint32 size_ = 0;
 };
 
 }  // namespace db

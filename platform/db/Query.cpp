@@ -46,11 +46,8 @@ void Query::closeSource() {
 bool Query::fetchRows(int count, std::vector<PackedRow>& out) {
     if (!statement_.active())
         return false;
-    std::vector<QVariant> row(statement_.fieldCount());
     for (; count > 0 && !statement_.eof(); --count) {
-        for (int i = 0; i < int(row.size()); ++i)
-            row[i] = statement_.value(i);
-        out.emplace_back(row);
+        out.emplace_back(statement_.row());
         statement_.next();
     }
     if (!statement_.eof())

@@ -90,6 +90,8 @@ public:
     FieldValue field(int position) const;
     // The current row's value of a column, without the cost of a FieldValue.
     const QVariant& value(int position) const { return row_[position]; }
+    // Every value of the current row.
+    const std::vector<QVariant>& row() const { return row_; }
     // Found without regard to letter case; throws db::Error when there is no such field.
     FieldValue fieldByName(const QString& name) const;
     int fieldIndex(const QString& name) const;

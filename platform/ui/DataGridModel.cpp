@@ -1,6 +1,5 @@
 #include "DataGridModel.h"
 
-#include <QLocale>
 #include <QScopedValueRollback>
 
 #include "Guard.h"
@@ -12,31 +11,6 @@ namespace {
 
 const QString kChecked = QStringLiteral("1");
 const QString kUnchecked = QStringLiteral("0");
-
-// "0.00", "0.000", "#,##0.00": decimals after the point, grouping when there is a comma.
-// The rule of Field::displayText(), which formats the current row only; a grid shows every
-// row.
-QString formatNumber(double number, const QString& format) {
-    const qsizetype point = format.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-    QLocale locale;
-    if (!format.contains(u','))
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', decimals);
-}
-
-bool isNumber(db::FieldType type) {
-    return type == db::FieldType::Float || type == db::FieldType::Integer;
-}
-
-// The text a field shows for a value of any row.
-QString displayText(const db::Field& field, const QVariant& value) {
-    if (value.isNull())
-        return QString();
-    if (!field.displayFormat().isEmpty() && isNumber(field.dataType()))
-        return formatNumber(db::toFloat(value), field.displayFormat());
-    return db::toText(value);
-}
 
 }  // namespace
 
@@ -95,7 +69,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const QVariant value = dataSet()->valueAt(dataSetRow(index.row()), field->index());
     switch (role) {
         case Qt::DisplayRole:
-            return column.checkBox ? QVariant() : QVariant(displayText(*field, value));
+            return column.checkBox ? QVariant() : QVariant(field->displayText(value));
         case Qt::EditRole:
             return db::toText(value);
         case Qt::TextAlignmentRole:

@@ -39,6 +39,19 @@ private slots:
         QCOMPARE(all.size(), size_t(3));
         QCOMPARE(all[1], value);
     }
+
+    void runsOfNulls() {
+        std::vector<QVariant> values(300);
+        values[0] = QString("first");
+        values[250] = 2.5;
+        const db::PackedRow row(values);
+        QCOMPARE(row.at(0), QVariant(QString("first")));
+        QVERIFY(row.at(1).isNull());
+        QVERIFY(row.at(249).isNull());
+        QCOMPARE(row.at(250), QVariant(2.5));
+        QVERIFY(row.at(299).isNull());
+        QCOMPARE(row.unpack(), values);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPackedRow)
