@@ -1,0 +1,60 @@
+#include "ModuleApplication.h"
+
+#include "framework/U_Erro.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_Rotinas.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+// Start-up. Every date the module writes or reads uses the short date format dd/mm/yyyy of
+// its regional settings (RegionalSettings), which need no setting up.
+TModuleApplication::TModuleApplication()
+    : F_Erro_(std::make_unique<TF_Erro>()),
+      DataModule_Library_(std::make_unique<TDataModule_Library>()) {
+    setObjectName(QStringLiteral("Application"));
+}
+
+TModuleApplication::~TModuleApplication() {
+    ui::Guard::clearExceptionHandler();
+}
+
+void TModuleApplication::DBSync(db::Connection* handle) {
+    if (!mainWindow_) {
+        mainWindow_ = std::make_unique<QWidget>();
+        mainWindow_->setObjectName(QStringLiteral("Application"));
+    }
+    ui::Guard::setExceptionHandler(
+        [erro = F_Erro_.get()](QObject* sender, const std::exception& error) {
+            erro->Translate(sender, error);
+        });
+    DataModule_Library_->adoptHostConnection(handle);
+}
+
+void TModuleApplication::Ex_F_DestinoAbate(bool modal) {
+    // The destination list window, TF_DestinoAbate, joins here: created first, then shown
+    // modally once the server's clock agrees (and freed), or shown modeless at once.
+    if (modal)
+        serverClockAgrees();
+}
+
+void TModuleApplication::LibExit() {
+    // No exception may reach the error window once it is gone.
+    ui::Guard::clearExceptionHandler();
+    F_Erro_.reset();
+    DataModule_Library_.reset();
+}
+
+bool TModuleApplication::serverClockAgrees() const {
+    const QDateTime server = DataHoraServidor();
+    if (clocksAgree(server, QDateTime::currentDateTime()))
+        return true;
+    ui::dialogs().messageDlg(
+        QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+        ui::DialogType::Warning, ui::Button::Ok);
+    return false;
+}
+
+bool clocksAgree(const QDateTime& server, const QDateTime& local) {
+    constexpr qint64 tolerance = 3 * 60 * 60 * 1000;  // 0.125 day
+    return qAbs(server.msecsTo(local)) <= tolerance;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QWidget>
+#include <memory>
+
+class TDataModule_Library;
+class TF_Erro;
+
+namespace db {
+class Connection;
+}
+
+#define VELTA_MODULE_API __attribute__((visibility("default")))
+
+// The module's application object: it owns the module-wide windows and the database
+// module, and carries out what the host asks through the three entry points. Creating it is
+// the module's start-up; nothing touches the database until then.
+class VELTA_MODULE_API TModuleApplication : public QObject {
+    Q_OBJECT
+
+public:
+    TModuleApplication();
+    ~TModuleApplication() override;
+
+    // Binds the module to the host's open connection: the error window becomes the
+    // exception event, and the connection's parameters and the language come from the
+    // host's hand-over. Steps done before a failure stay done.
+    void DBSync(db::Connection* handle);
+    // Opens the destination register, modally or not.
+    void Ex_F_DestinoAbate(bool modal);
+    // Frees the module-wide objects; the host's connection stays open.
+    void LibExit();
+
+private:
+    // True when the server's clock is within three hours of this computer's; otherwise
+    // the user is warned.
+    bool serverClockAgrees() const;
+
+    // The hidden top-level window of the module's modal windows and dialogs, made by the
+    // first DBSync.
+    std::unique_ptr<QWidget> mainWindow_;
+    std::unique_ptr<TF_Erro> F_Erro_;
+    std::unique_ptr<TDataModule_Library> DataModule_Library_;
+};
+
+// Whether two clocks agree within the tolerance of 0.125 day in either direction; exactly
+// 0.125 day apart still agree.
+VELTA_MODULE_API bool clocksAgree(const QDateTime& server, const QDateTime& local);

@@ -1,0 +1,113 @@
+// The module's application object in the test's own process: start-up, the exception event
+// that DBSync installs and LibExit removes, the clock check of a modal call.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "../framework/ModalWindows.h"
+#include "framework/U_Erro.h"
+#include "module/ModuleApplication.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/FakeDialogs.h"
+#include "platform/ui/Guard.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using test::ModalWindows;
+using test::TestDatabase;
+
+namespace {
+
+QList<QWidget*> topLevel(const QString& name) {
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            found << widget;
+    return found;
+}
+
+void throwInHandler(const QString& message) {
+    ui::Guard::run(nullptr, [&] { throw std::runtime_error(message.toStdString()); });
+}
+
+}  // namespace
+
+class TestModuleApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { qputenv("VELTA_SETTINGS", settings_.filePath("velta.ini").toLocal8Bit()); }
+
+    void startUpCreatesTheModuleObjects() {
+        TModuleApplication application;
+        QCOMPARE(topLevel("F_Erro").size(), 1);
+        QVERIFY(!topLevel("F_Erro").first()->isVisible());
+        QVERIFY(topLevel("Application").isEmpty());
+        QVERIFY(db::Database::find("data_base"));
+        QVERIFY(!db::Database::find("data_base")->connected());
+    }
+
+    void exceptionsReachTheErrorWindowUntilLibExit() {
+        TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
+        TModuleApplication application;
+        QStringList shown;
+        ModalWindows windows([&](QWidget* window) {
+            shown << window->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        });
+        throwInHandler("before DBSync");
+        application.DBSync(&host.connection());
+        throwInHandler("after DBSync");
+        application.LibExit();
+        throwInHandler("after LibExit");
+        QCOMPARE(windows.shown(), QStringList{"F_Erro"});
+        QCOMPARE(shown, QStringList{"after DBSync"});
+        QVERIFY(topLevel("F_Erro").isEmpty());
+        QVERIFY(!db::Database::find("Data_Base"));
+    }
+
+    void dbSyncMakesOneHiddenWindow() {
+        TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
+        TModuleApplication application;
+        application.DBSync(&host.connection());
+        application.DBSync(&host.connection());
+        QCOMPARE(topLevel("Application").size(), 1);
+        QVERIFY(!topLevel("Application").first()->isVisible());
+    }
+
+    void modalCallChecksTheServerClock() {
+        TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
+        TModuleApplication application;
+        application.DBSync(&host.connection());
+        ui::FakeDialogs dialogs;
+        application.Ex_F_DestinoAbate(false);
+        application.Ex_F_DestinoAbate(true);
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    void clocksAgree_data() {
+        QTest::addColumn<qint64>("serverAhead");  // seconds
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("same time") << qint64(0) << true;
+        QTest::newRow("2h59 ahead") << qint64(2 * 3600 + 59 * 60) << true;
+        QTest::newRow("2h59 behind") << -qint64(2 * 3600 + 59 * 60) << true;
+        QTest::newRow("exactly 3h ahead") << qint64(3 * 3600) << true;
+        QTest::newRow("exactly 3h behind") << -qint64(3 * 3600) << true;
+        QTest::newRow("3h01 ahead") << qint64(3 * 3600 + 60) << false;
+        QTest::newRow("3h01 behind") << -qint64(3 * 3600 + 60) << false;
+        QTest::newRow("a day behind") << -qint64(86400) << false;
+    }
+    void clocksAgree() {
+        QFETCH(qint64, serverAhead);
+        QFETCH(bool, agree);
+        const QDateTime local(QDate(2025, 3, 5), QTime(23, 30));
+        QCOMPARE(::clocksAgree(local.addSecs(serverAhead), local), agree);
+    }
+
+private:
+    QTemporaryDir settings_;
+};
+
+QTEST_MAIN(TestModuleApplication)
+#include "tst_module_application.moc"
