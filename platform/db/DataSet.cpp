@@ -157,7 +157,11 @@ QString Field::displayText(const QVariant& value) const {
 
 DataSet::DataSet() = default;
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    const std::vector<DataSetObserver*> observers = observers_;
+    for (DataSetObserver* observer : observers)
+        observer->dataSetDestroyed(*this);
+}
 
 void DataSet::run(const Event& event) {
     if (event)

@@ -36,6 +36,8 @@ class DataSetObserver {
 public:
     virtual ~DataSetObserver() = default;
     virtual void dataSetEvent(DataSet& dataSet, DataEvent event, int detail) = 0;
+    // The dataset is going away; only its observer list may still be used.
+    virtual void dataSetDestroyed(DataSet& dataSet) = 0;
 };
 
 // One column of a dataset, seen through the current row (or the edit buffer while the

@@ -39,10 +39,8 @@ private:
 // Links one dataset to the controls bound to it and turns its events into calls to those
 // controls and into Qt signals.
 //
-// Lifetime: the dataset does not tell its observers when it is destroyed. Destroy a data
-// source before its dataset, or call setDataSet(nullptr) first (a window that keeps its
-// query in a member and its data source as a Qt child must do the latter in its
-// destructor). The source may die before the dataset and before its links.
+// Lifetime: either may die first. A dataset that goes away leaves its source without one,
+// and the source's links hear of it as a change of dataset.
 class DataSource : public QObject, private db::DataSetObserver {
     Q_OBJECT
     Q_PROPERTY(bool autoEdit READ autoEdit WRITE setAutoEdit)
@@ -74,6 +72,7 @@ signals:
 private:
     friend class DataLink;
     void dataSetEvent(db::DataSet& dataSet, db::DataEvent event, int detail) override;
+    void dataSetDestroyed(db::DataSet&) override { setDataSet(nullptr); }
     void attach(DataLink* link);
     void detach(DataLink* link);
 

@@ -459,6 +459,19 @@ private slots:
         rows.next();
         QCOMPARE(edit->text(), QString());
     }
+
+    void dataSetMayGoFirst() {
+        auto rows = std::make_unique<GeneratedDataSet>(3);
+        DataSource source(rows.get());
+        ui::DbEdit edit;
+        edit.setDataField("NAME");
+        edit.setDataSource(&source);
+        rows->open();
+        QCOMPARE(edit.text(), GeneratedDataSet::name(0));
+        rows.reset();
+        QCOMPARE(source.dataSet(), nullptr);
+        QCOMPARE(edit.text(), QString());
+    }
 };
 
 QTEST_MAIN(TestDataControls)
