@@ -1,0 +1,163 @@
+// velta-host: loads the destination register module as the enterprise system does. It opens
+// the database (creating the demo database on first use), leaves its connection parameters,
+// language and company for the module, loads the module, synchronises it, opens the
+// register and lets the module go again.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <QWidget>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "DemoDatabase.h"
+#include "HandOver.h"
+#include "ModuleLibrary.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+namespace {
+
+using apphost::UsageError;
+
+struct Options {
+    apphost::DatabaseTarget database;
+    int language = 1;
+    int company = 1;
+    bool modal = true;
+    QString module;
+};
+
+const char* const languageNames[] = {"Português", "Español", "English"};
+
+int numberOption(const QCommandLineParser& parser, const QCommandLineOption& option, int first,
+                 int last, const char* mistake) {
+    bool number = false;
+    const int value = parser.value(option).toInt(&number);
+    if (!number || value < first || value > last)
+        throw UsageError(mistake);
+    return value;
+}
+
+// Parsed before the application exists, so that --help and mistakes need no display.
+Options parseOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Loads the destination register module into this program, as the enterprise system "
+        "does, and opens the register on the demo database or on a PostgreSQL database."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Language: 1 Portuguese (the default), 2 Spanish, 3 English."),
+        QStringLiteral("1|2|3"));
+    const QCommandLineOption company(QStringLiteral("company"),
+                                     QStringLiteral("Current company code (default: 1)."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption modeless(
+        QStringLiteral("modeless"),
+        QStringLiteral("Open the register without waiting for it (the module's windows then "
+                       "run in this program's event loop)."));
+    const QCommandLineOption module(
+        QStringLiteral("module"),
+        QStringLiteral("The module library (default: libvelta_destinos.so beside this program)."),
+        QStringLiteral("PATH"));
+    parser.addOptions({help, language, company, modeless, module});
+    const apphost::DatabaseOptions database;
+    database.addTo(parser);
+
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText().toStdString());
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QStringLiteral("velta-host"));
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("unexpected argument " +
+                         parser.positionalArguments().first().toStdString());
+
+    Options options;
+    options.database = database.target(parser);
+    if (parser.isSet(language))
+        options.language = numberOption(parser, language, 1, 3, "--lang takes 1, 2 or 3");
+    if (parser.isSet(company))
+        options.company =
+            numberOption(parser, company, 0, 999999, "--company takes a company code, 0 or more");
+    options.modal = !parser.isSet(modeless);
+    options.module = parser.value(module);
+    return options;
+}
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+bool moduleShowsAWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return true;
+    return false;
+}
+
+int run(QApplication& app, const Options& options) {
+    QTextStream out(stdout);
+    const apphost::ModuleLibrary module(
+        options.module.isEmpty() ? apphost::ModuleLibrary::defaultPath() : options.module);
+    db::Database database(QStringLiteral("Host"));
+    try {
+        apphost::openDemoDatabase(database, options.database, out);
+    } catch (const db::Error& error) {
+        throw db::Error(
+            QStringLiteral("cannot open %1: %2").arg(options.database.name, error.message()));
+    }
+    apphost::writeHandOver(database, apphost::handOverParams(options.database.params,
+                                                             options.language, options.company));
+    module.dbSync(&database.connection());
+    out << "Module synchronised with " << options.database.name << " (language "
+        << languageNames[options.language - 1] << ", company " << options.company << ")."
+        << Qt::endl;
+    module.exFDestinoAbate(options.modal);
+    if (!options.modal && moduleShowsAWindow())
+        app.exec();
+    module.libExit();
+    return 0;
+}
+
+void fail(const QString& message) {
+    QTextStream(stderr) << "velta-host: " << message.simplified() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    try {
+        options = parseOptions(arguments);
+    } catch (const UsageError& error) {
+        fail(QString::fromStdString(error.what()) + QStringLiteral(" (see --help)"));
+        return 2;
+    }
+    if (!hasDisplay()) {
+        fail(
+            QStringLiteral("no display to show the module's windows on (set DISPLAY, or "
+                           "QT_QPA_PLATFORM=offscreen to run without one)"));
+        return 1;
+    }
+
+    // The module expects the application to exist before it is loaded.
+    QApplication app(argc, argv);
+    try {
+        return run(app, options);
+    } catch (const db::Error& error) {
+        fail(error.message());
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+    }
+    return 1;
+}
