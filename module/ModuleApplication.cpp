@@ -10,9 +10,7 @@
 // its regional settings (RegionalSettings), which need no setting up.
 TModuleApplication::TModuleApplication()
     : F_Erro_(std::make_unique<TF_Erro>()),
-      DataModule_Library_(std::make_unique<TDataModule_Library>()) {
-    setObjectName(QStringLiteral("Application"));
-}
+      DataModule_Library_(std::make_unique<TDataModule_Library>()) {}
 
 TModuleApplication::~TModuleApplication() {
     ui::Guard::clearExceptionHandler();
