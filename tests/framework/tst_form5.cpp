@@ -43,7 +43,6 @@ public:
         grid->setDataSource(source);
         column->addWidget(grid);
     }
-    ~SampleWindow() override { source->setDataSet(nullptr); }
 
     void FormCreate() override {
         TF_Single_Form5::FormCreate();
