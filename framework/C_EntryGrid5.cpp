@@ -1,0 +1,298 @@
+#include "C_EntryGrid5.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "host/StoredRoutines.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Toolbar.h"
+
+namespace {
+
+constexpr int templatePanelHeight = 41;
+
+// The wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The data grid that is the control or holds it (as it holds its cell editor).
+ui::DbGrid* dataGridOf(QWidget* control) {
+    for (QWidget* widget = control; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (auto* grid = qobject_cast<ui::DbGrid*>(widget))
+            return grid;
+    return nullptr;
+}
+
+db::Query& queryOf(ui::DbGrid& grid) {
+    auto* query = dynamic_cast<db::Query*>(grid.dataSet());
+    if (!query)
+        throw std::logic_error("The grid shows no query");
+    return *query;
+}
+
+void setEnabledUnlessHidden(QToolButton* button, bool enabled) {
+    if (button->isVisibleTo(button->window()))
+        button->setEnabled(enabled);
+}
+
+QString quotedName(QString name) {
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+}  // namespace
+
+QStringList orderedBy(QStringList sql, const QString& fieldName, const QString& direction) {
+    const bool hasWhere = sql.join(QLatin1Char('\n')).contains(kClausulaWhere);
+    qsizetype orderBy = sql.size() - 1;
+    while (orderBy >= 0 && !sql[orderBy].contains(kClausulaOrderBy))
+        --orderBy;
+    if (orderBy > 0)
+        sql.erase(sql.begin() + orderBy, sql.end());
+    if (!hasWhere)
+        sql << kClausulaWhere;
+    sql << kClausulaOrderBy;
+    QString line = QStringLiteral("ORDER BY ") + quotedName(fieldName);
+    if (!direction.isEmpty())
+        line += QLatin1Char(' ') + direction;
+    sql << line;
+    return sql;
+}
+
+TF_EntryGrid5::TF_EntryGrid5(const char* formName, QWidget* parent)
+    : TF_Global_Form5("F_EntryGrid5", parent), DS_MainTable(new ui::DataSource(&MainTable, this)) {
+    setObjectName(QLatin1String(formName));
+    setWindowTitle(QStringLiteral("EntryGrid5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+    buildToolbar();
+    buildPopupMenu();
+    bindHandlers();
+
+    MainTable.setUpdateObject(&UPD_MainTable);
+    Upd_Criterio.modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
+    Upd_Criterio.insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
+    Upd_Criterio.deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
+    Q_Criterio_Filtro2.setUpdateObject(&Upd_Criterio);
+    Q_Criterio_Filtro2.setSql({QStringLiteral("select  rpad(' ',2) conector, "),
+                               QStringLiteral("           rpad(' ',30) campo,"),
+                               QStringLiteral("           rpad(' ',15) operador,"),
+                               QStringLiteral("           rpad(' ',40) valor1,"),
+                               QStringLiteral("           rpad(' ',40) valor2"),
+                               QStringLiteral("    from dual"), QStringLiteral("where 1 = 0")});
+}
+
+TF_EntryGrid5::~TF_EntryGrid5() {
+    TF_EntryGrid5::FormDestroy();
+}
+
+// The toolbar of the framework's windows, inside Template_Panel1, which leaves a gap below it.
+void TF_EntryGrid5::buildToolbar() {
+    ui::Toolbar* toolbar = Panel_ToolBar();
+    auto* templatePanel = new QWidget(this);
+    templatePanel->setObjectName(QStringLiteral("Template_Panel1"));
+    templatePanel->setFixedHeight(templatePanelHeight);
+    layout()->replaceWidget(toolbar, templatePanel);
+    auto* panelLayout = new QVBoxLayout(templatePanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(toolbar, 0, Qt::AlignTop);
+    toolbar->findChild<QWidget*>(QStringLiteral("Panel_Separator_1"))
+        ->setObjectName(QStringLiteral("Template_Separator1"));
+
+    const auto picture = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
+    B_Novo_ = toolbar->addButton(QStringLiteral("B_Novo"), picture(QStyle::SP_FileIcon), "&Novo",
+                                 "Cria um novo registro");
+    B_Altera_ =
+        toolbar->addButton(QStringLiteral("B_Altera"), picture(QStyle::SP_FileDialogDetailedView),
+                           "&Altera", "Altera o registro corrente");
+    B_Exclui_ = toolbar->addButton(QStringLiteral("B_Exclui"), picture(QStyle::SP_TrashIcon),
+                                   "&Exclui", "Exclui o registro corrente");
+    toolbar->addDivider(QStringLiteral("Template_Separator2"));
+    B_Localiza_ =
+        toolbar->addButton(QStringLiteral("B_Localiza"), picture(QStyle::SP_FileDialogContentsView),
+                           "&Localiza", "Localiza um registro");
+    B_Pesquisa_Principal_ = toolbar->addButton(QStringLiteral("B_Pesquisa_Principal"),
+                                               picture(QStyle::SP_FileDialogContentsView),
+                                               "&Pesquisa", "Localiza um registro");
+    B_Pesquisa_Principal_->hide();
+    B_Filtro_ =
+        toolbar->addButton(QStringLiteral("B_Filtro"), picture(QStyle::SP_FileDialogListView),
+                           "&Filtro", "Filtra os dados");
+    B_Print_ = toolbar->addButton(QStringLiteral("B_Print"), picture(QStyle::SP_DialogSaveButton),
+                                  "&Imprime", "Imprime relatório de conferência");
+    toolbar->addDivider(QStringLiteral("Template_Separator3"));
+    B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"), picture(QStyle::SP_DialogCloseButton),
+                                 "&Sair", "Fechar a janela");
+}
+
+void TF_EntryGrid5::buildPopupMenu() {
+    ui::Toolbar* toolbar = Panel_ToolBar();
+    PopupMenu1_ = new QMenu(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1_ = toolbar->addMenuItem(PopupMenu1_, B_Novo_, QStringLiteral("Novo1"), Qt::Key_Insert);
+    Altera1_ = toolbar->addMenuItem(PopupMenu1_, B_Altera_, QStringLiteral("Altera1"),
+                                    QKeySequence(Qt::ALT | Qt::Key_Return));
+    Exclui1_ = toolbar->addMenuItem(PopupMenu1_, B_Exclui_, QStringLiteral("Exclui1"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu1_->addSeparator();
+    Filtro1_ = toolbar->addMenuItem(PopupMenu1_, B_Filtro_, QStringLiteral("Filtro1"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F));
+    Imprime1_ = toolbar->addMenuItem(PopupMenu1_, B_Print_, QStringLiteral("Imprime1"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_P));
+    PopupMenu1_->addSeparator();
+    Sair1_ = toolbar->addMenuItem(PopupMenu1_, B_Sair_, QStringLiteral("Sair1"),
+                                  QKeySequence(Qt::ALT | Qt::Key_F4));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1_->popup(mapToGlobal(at)); });
+}
+
+void TF_EntryGrid5::bindHandlers() {
+    ui::connectGuarded(B_Altera_, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
+    ui::connectGuarded(B_Exclui_, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
+    ui::connectGuarded(B_Localiza_, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    ui::connectGuarded(B_Sair_, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    MainTable.afterOpen = [this](db::DataSet& dataSet) { MainTableAfterOpen(dataSet); };
+    MainTable.afterPost = [this](db::DataSet& dataSet) { MainTableAfterPost(dataSet); };
+    MainTable.afterDelete = [this](db::DataSet& dataSet) { MainTableAfterDelete(dataSet); };
+}
+
+void TF_EntryGrid5::FormShow() {
+    Q_Criterio_Filtro2.open();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    readPermissions();
+    MainTable.open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::readPermissions() {
+    db::Statement permissions(QStringLiteral("Data_Base"));
+    permissions.setSql({QStringLiteral("SELECT NVL(%1,0) NO_INSERT, NVL(%2,0) NO_UPDATE, "
+                                       "NVL(%3,0) NO_DELETE from DUAL")
+                            .arg(StoredRoutines::getNoInsert, StoredRoutines::getNoUpdate,
+                                 StoredRoutines::getNoDelete)});
+    permissions.open();
+    NO_Insert = permissions.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
+    NO_Update = permissions.fieldByName(QStringLiteral("NO_UPDATE")).asInteger() == 1;
+    NO_Delete = permissions.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+}
+
+void TF_EntryGrid5::FormClose(QCloseEvent*) {
+    Q_Criterio_Filtro2.close();
+}
+
+void TF_EntryGrid5::FormDestroy() {
+    MainTable.close();
+}
+
+void TF_EntryGrid5::closeEvent(QCloseEvent* event) {
+    ui::Guard::run(this, [&] { FormClose(event); });
+    TF_Global_Form5::closeEvent(event);
+}
+
+// Keys that reach the window itself: the ones its controls leave. Esc does not close a
+// list window.
+void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    ui::Guard::run(this, [&] { FormKeyPress(this, key); });
+    if (key == 0)
+        return;
+    if (key == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(event);
+}
+
+void TF_EntryGrid5::FormKeyPress(QWidget*, int& key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget* active = focusWidget();
+    if (ui::DbGrid* grid = dataGridOf(active)) {
+        grid->selectNextColumn();
+        return;
+    }
+    key = 0;
+    focusNextChild();
+}
+
+void TF_EntryGrid5::B_LocalizaClick() {
+    if (QWidget* active = focusWidget())
+        active->clearFocus();
+}
+
+void TF_EntryGrid5::B_SairClick() {
+    close();
+}
+
+void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {
+    reorder(grid, column, QString());
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::DbGrid& grid, int column) {
+    QHeaderView* header = grid.horizontalHeader();
+    const bool ascending = header->isSortIndicatorShown() &&
+                           header->sortIndicatorSection() == column &&
+                           header->sortIndicatorOrder() == Qt::AscendingOrder;
+    reorder(grid, column, ascending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TF_EntryGrid5::reorder(ui::DbGrid& grid, int column, const QString& direction) {
+    WaitCursor wait;
+    const QString fieldName = grid.columns().at(size_t(column)).fieldName;
+    db::Query& query = queryOf(grid);
+    query.setSql(orderedBy(query.sql(), fieldName, direction));
+    query.open();
+}
+
+void TF_EntryGrid5::MainTableAfterOpen(db::DataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterPost(db::DataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterDelete(db::DataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes() {
+    B_Novo_->setEnabled(!NO_Insert);
+    const bool hasRows = MainTable.active() && !MainTable.isEmpty();
+    setEnabledUnlessHidden(B_Altera_, hasRows);
+    setEnabledUnlessHidden(B_Exclui_, hasRows && !NO_Delete);
+    setEnabledUnlessHidden(B_Print_, hasRows);
+}
+
+void TF_EntryGrid5::CopiaCriterios(db::DataSet& destination, db::DataSet& source) {
+    destination.close();
+    destination.open();
+    for (source.first(); !source.eof(); source.next()) {
+        destination.append();
+        for (int field = 0; field < source.fieldCount(); ++field)
+            destination.field(field).setValue(source.field(field).value());
+        destination.post();
+    }
+}
