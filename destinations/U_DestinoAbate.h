@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "framework/C_EntryGrid5.h"
+
+class QButtonGroup;
+
+namespace Ui {
+class F_DestinoAbate;
+}
+
+// The register of slaughter destinations and origins: a list window over
+// VELTA_PEC.DESTINO_ABATE whose rows are chosen by type (destinations, origins or both) and
+// state (active or inactive). A title click orders the list; the order stays in force when
+// the filter changes, since only the query's parameters do.
+class TF_DestinoAbate : public TF_EntryGrid5 {
+    Q_OBJECT
+
+public:
+    explicit TF_DestinoAbate(QWidget* parent = nullptr);
+    ~TF_DestinoAbate() override;
+
+    // The framework's show, then the list of the selected filter.
+    void FormShow() override;
+    virtual void rdgSituacaoClick();
+    virtual void grbTipoClick();
+    // A new record's key from the register's sequence (a cancelled insert uses it up too),
+    // then its defaults.
+    virtual void MainTableAfterInsert(db::DataSet& dataSet);
+    // The framework's handler, then the display formats of the pH and weight columns.
+    void MainTableAfterOpen(db::DataSet& dataSet) override;
+    // Changes the current record when B_Altera may.
+    virtual void DBGrid1DblClick();
+
+    ui::DbGrid* DBGrid1() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Reads the list again with the selected type and state; the inactivation columns show
+    // only for inactive records.
+    void applyFilter();
+    void showColumns();
+    void showInactivationColumns();
+
+    std::unique_ptr<Ui::F_DestinoAbate> ui_;
+    QButtonGroup* grbTipoItems_;
+    QButtonGroup* rdgSituacaoItems_;
+};
+
+// The newest destination list window, by which the register's other windows reach the list;
+// null once that window is gone.
+extern QPointer<TF_DestinoAbate> F_DestinoAbate;
