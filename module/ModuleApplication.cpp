@@ -1,5 +1,6 @@
 #include "ModuleApplication.h"
 
+#include "destinations/U_DestinoAbate.h"
 #include "framework/U_Erro.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Rotinas.h"
@@ -29,10 +30,15 @@ void TModuleApplication::DBSync(db::Connection* handle) {
 }
 
 void TModuleApplication::Ex_F_DestinoAbate(bool modal) {
-    // The destination list window, TF_DestinoAbate, joins here: created first, then shown
-    // modally once the server's clock agrees (and freed), or shown modeless at once.
-    if (modal)
-        serverClockAgrees();
+    std::unique_ptr<TF_DestinoAbate> window = TF_Global_Form5::create<TF_DestinoAbate>();
+    F_DestinoAbate = window.get();
+    if (!modal) {
+        window->show();
+        modelessWindows_.push_back(std::move(window));
+        return;
+    }
+    if (serverClockAgrees())
+        window->exec();
 }
 
 void TModuleApplication::LibExit() {
@@ -44,7 +50,7 @@ void TModuleApplication::LibExit() {
 
 bool TModuleApplication::serverClockAgrees() const {
     const QDateTime server = DataHoraServidor();
-    if (clocksAgree(server, QDateTime::currentDateTime()))
+    if (clocksAgree(server, localClock()))
         return true;
     ui::dialogs().messageDlg(
         QStringLiteral("Data/hora do servidor é muito diferente do computador local."),

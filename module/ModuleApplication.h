@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TDataModule_Library;
+class TF_DestinoAbate;
 class TF_Erro;
 
 namespace db {
@@ -28,10 +31,15 @@ public:
     // exception event, and the connection's parameters and the language come from the
     // host's hand-over. Steps done before a failure stay done.
     void DBSync(db::Connection* handle);
-    // Opens the destination register, modally or not.
+    // Opens a new destination list window, F_DestinoAbate. Modal: once the server's clock
+    // agrees, shown until the user closes it, then freed. Modeless: shown at once and kept
+    // until the application object goes.
     void Ex_F_DestinoAbate(bool modal);
     // Frees the module-wide objects; the host's connection stays open.
     void LibExit();
+
+    // This computer's clock, which a modal call compares with the server's.
+    std::function<QDateTime()> localClock = [] { return QDateTime::currentDateTime(); };
 
 private:
     // True when the server's clock is within three hours of this computer's; otherwise
@@ -41,6 +49,7 @@ private:
     // The hidden top-level window of the module's modal windows and dialogs, made by the
     // first DBSync.
     std::unique_ptr<QWidget> mainWindow_;
+    std::vector<std::unique_ptr<TF_DestinoAbate>> modelessWindows_;
     std::unique_ptr<TF_Erro> F_Erro_;
     std::unique_ptr<TDataModule_Library> DataModule_Library_;
 };

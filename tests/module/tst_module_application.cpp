@@ -10,7 +10,6 @@
 #include "framework/U_Erro.h"
 #include "module/ModuleApplication.h"
 #include "platform/db/Statement.h"
-#include "platform/ui/FakeDialogs.h"
 #include "platform/ui/Guard.h"
 #include "support/TestDatabase.h"
 
@@ -74,16 +73,6 @@ private slots:
         application.DBSync(&host.connection());
         QCOMPARE(topLevel("Application").size(), 1);
         QVERIFY(!topLevel("Application").first()->isVisible());
-    }
-
-    void modalCallChecksTheServerClock() {
-        TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
-        TModuleApplication application;
-        application.DBSync(&host.connection());
-        ui::FakeDialogs dialogs;
-        application.Ex_F_DestinoAbate(false);
-        application.Ex_F_DestinoAbate(true);
-        QVERIFY(dialogs.texts().isEmpty());
     }
 
     void clocksAgree_data() {

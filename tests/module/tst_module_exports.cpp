@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "../framework/ModalWindows.h"
 #include "platform/db/Statement.h"
 #include "support/TestDatabase.h"
 
@@ -234,7 +235,8 @@ private slots:
                 << backend << rolePassword << 0x101 << "";
             QTest::newRow(qPrintable(prefix + "wrong role password"))
                 << backend << "WRONG" << 0x101 << "Senha inválida para o papel VELTA_USER";
-            // Only the low 8 bits of the flag count: modeless, no clock check, no connection.
+            // Only the low 8 bits of the flag count: modeless, no clock check; the window's
+            // own failure to connect goes to the exception event, not to the caller.
             QTest::newRow(qPrintable(prefix + "modeless")) << backend << "WRONG" << 0x100 << "";
         });
     }
@@ -254,6 +256,7 @@ private slots:
         settings.sync();
 
         LoadedModule module;
+        const test::ModalWindows closesTheRegister;
         try {
             module.exFDestinoAbate(0, modal);
             QVERIFY2(error.isEmpty(), "the connection should have failed");
