@@ -46,6 +46,10 @@ db::Query& queryOf(ui::DbGrid& grid) {
     return *query;
 }
 
+QString fieldNameOf(const ui::DbGrid& grid, int column) {
+    return grid.columns().at(size_t(column)).fieldName;
+}
+
 void setEnabledUnlessHidden(QToolButton* button, bool enabled) {
     if (button->isVisibleTo(button->window()))
         button->setEnabled(enabled);
@@ -245,24 +249,24 @@ void TF_EntryGrid5::B_SairClick() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {
-    reorder(grid, column, QString());
+    WaitCursor wait;
+    db::Query& query = queryOf(grid);
+    query.setSql(orderedBy(query.sql(), fieldNameOf(grid, column)));
+    query.open();
 }
 
+// The query itself tells the order in force. The header, which turns its sort indicator
+// round on a click of its own, is set to that order afterwards.
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::DbGrid& grid, int column) {
+    WaitCursor wait;
+    db::Query& query = queryOf(grid);
+    const QString fieldName = fieldNameOf(grid, column);
+    const QString asc = QStringLiteral("ASC");
+    const bool ascending = query.sql() == orderedBy(query.sql(), fieldName, asc);
     QHeaderView* header = grid.horizontalHeader();
-    const bool ascending = header->isSortIndicatorShown() &&
-                           header->sortIndicatorSection() == column &&
-                           header->sortIndicatorOrder() == Qt::AscendingOrder;
-    reorder(grid, column, ascending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void TF_EntryGrid5::reorder(ui::DbGrid& grid, int column, const QString& direction) {
-    WaitCursor wait;
-    const QString fieldName = grid.columns().at(size_t(column)).fieldName;
-    db::Query& query = queryOf(grid);
-    query.setSql(orderedBy(query.sql(), fieldName, direction));
+    query.setSql(orderedBy(query.sql(), fieldName, ascending ? QStringLiteral("DESC") : asc));
     query.open();
 }
 

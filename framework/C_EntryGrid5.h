@@ -63,8 +63,8 @@ public:
     // text is replaced and the query opened again. The wait cursor shows meanwhile.
     virtual void CliqueTitulo(ui::DbGrid& grid, int column);
     // The same with the direction toggled on each click of a column: descending when the
-    // grid shows the column in ascending order, otherwise ascending. The grid's sort
-    // indicator shows the new order.
+    // query is in ascending order by it, otherwise ascending. The grid's sort indicator shows
+    // the new order.
     virtual void CliqueTituloCxGrid(ui::DbGrid& grid, int column);
 
     // MainTable's events: each enables the commands.
@@ -122,8 +122,6 @@ private:
     void buildPopupMenu();
     void bindHandlers();
     void readPermissions();
-    // Orders the grid's query by the lines orderedBy gives.
-    static void reorder(ui::DbGrid& grid, int column, const QString& direction);
 
     QToolButton* B_Novo_ = nullptr;
     QToolButton* B_Altera_ = nullptr;
