@@ -113,7 +113,7 @@ void TF_EntryGrid5::buildToolbar() {
     auto* templatePanel = new QWidget(this);
     templatePanel->setObjectName(QStringLiteral("Template_Panel1"));
     templatePanel->setFixedHeight(templatePanelHeight);
-    layout()->replaceWidget(toolbar, templatePanel);
+    delete layout()->replaceWidget(toolbar, templatePanel);
     auto* panelLayout = new QVBoxLayout(templatePanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(toolbar, 0, Qt::AlignTop);
