@@ -5,40 +5,14 @@
 #include <map>
 #include <memory>
 
+#include "destinations/DestinoAbateModel.h"
 #include "platform/db/Error.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
 
 namespace bench {
 
-// The list window's main query, parameters ativo and tipo.
-const QStringList kListQuery = {
-    QStringLiteral("SELECT *"),
-    QStringLiteral("  FROM (SELECT d.*,"),
-    QStringLiteral("               DECODE(d.TIPO_DESTINO, 'D', 'Destino', 'Procedência') "
-                   "DESCRICAO_TIPO,"),
-    QStringLiteral("               md.DESCRICAO DESCRICAO_MOTIVO,"),
-    QStringLiteral("               SUBSTR(VELTA.CONVERTE_NUMERO_EM_HORAS(d.TEMPO_PARADA_LOTE), "
-                   "1, 10) DESC_TEMPO_PARADA_LOTE,"),
-    QStringLiteral("               si.CODIGO_SETOR CODIGO_SETOR_INDUSTRIA,"),
-    QStringLiteral("               si.DESCRICAO DESCRICAO_SETOR_INDUSTRIA,"),
-    QStringLiteral("               mb.CODIGO_MOTIVO_BLOQUEIO CODIGO_MOTIVO_BLOQUEIO,"),
-    QStringLiteral("               mb.DESCRICAO DESCRICAO_MOTIVO_BLOQUEIO,"),
-    QStringLiteral("               lx.DESCRICAO DESCRICAO_LAYOUT"),
-    QStringLiteral("          FROM VELTA_PEC.DESTINO_ABATE d"),
-    QStringLiteral("          LEFT OUTER JOIN VELTA_PEC.MOTIVO_DESCLASSIFICACAO md"),
-    QStringLiteral("            ON md.SIGLA = d.MOTIVO_DESCLASS_CRONOLOGIA"),
-    QStringLiteral("          LEFT OUTER JOIN VELTA_PCP.SETOR_INDUSTRIA si"),
-    QStringLiteral("            ON si.ID_SETOR_INDUSTRIA = d.ID_SETOR_INDUSTRIA"),
-    QStringLiteral("          LEFT OUTER JOIN VELTA_PCP.MOTIVO_BLOQUEIO mb"),
-    QStringLiteral("            ON mb.ID_MOTIVO_BLOQUEIO = d.ID_MOTIVO_BLOQUEIO"),
-    QStringLiteral("          LEFT OUTER JOIN VELTA_VEN.LAYOUT_EXP lx"),
-    QStringLiteral("            ON lx.ID_LAYOUT_EXP = d.ID_LAYOUT_ETIQUETA"),
-    QStringLiteral("         WHERE d.ATIVO = :ativo"),
-    QStringLiteral("           AND d.TIPO_DESTINO = DECODE(:tipo, 0, 'D', 1, 'P', d.TIPO_DESTINO)"),
-    QStringLiteral("         ORDER BY d.PRIORIDADE)"),
-    QString(),
-};
+const QStringList& kListQuery = destinations::listQuery();
 
 QString alias(int destinations) {
     return QStringLiteral("bench_%1").arg(destinations);

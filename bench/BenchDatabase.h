@@ -8,8 +8,8 @@
 // The register's list query and the generated databases the benchmarks run it on.
 namespace bench {
 
-// The list window's main query, parameters ativo and tipo.
-extern const QStringList kListQuery;
+// The list window's main query (destinations::listQuery), parameters ativo and tipo.
+extern const QStringList& kListQuery;
 
 // "Ativos" and "Ambos", as the window's filter binds them.
 constexpr double kAtivo = 1;

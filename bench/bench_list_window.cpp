@@ -1,0 +1,170 @@
+// The destination list window over a generated register: opened and first painted, and
+// ordered by a click on the "Sigla" title and painted again. Beside each, the raw SQLite C API
+// runs the same statements with the same parameters and reads the rows the window reads (the
+// first packet of each query), in one run. Two register sizes show what grows with the table.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTextStream>
+#include <optional>
+#include <vector>
+
+#include "BenchDatabase.h"
+#include "destinations/DestinoAbateModel.h"
+#include "destinations/U_DestinoAbate.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteConnection.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+
+namespace {
+
+constexpr int kPacket = 100;  // the rows a query reads when it opens
+constexpr int kSiglaColumn = 0;
+
+// The window's statements name "Data_Base": here, a bench database's connection.
+class Session {
+public:
+    explicit Session(int destinations) {
+        dataBase_.adopt(&bench::benchDatabase(destinations).connection());
+        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
+            if (!failure)
+                failure = error.what();
+        });
+    }
+    ~Session() {
+        ui::Guard::clearExceptionHandler();
+        dataBase_.release();
+    }
+
+    // A failure inside a handler of the window, which the guard kept from the caller.
+    std::optional<std::string> failure;
+
+private:
+    db::Database dataBase_{QStringLiteral("Data_Base")};
+};
+
+std::unique_ptr<TF_DestinoAbate> openWindow() {
+    auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
+    benchmark::DoNotOptimize(window->grab());
+    return window;
+}
+
+void windowOpen(benchmark::State& state) {
+    Session session(int(state.range(0)));
+    for (auto _ : state)
+        openWindow();
+    if (session.failure)
+        state.SkipWithError(session.failure->c_str());
+}
+
+void windowTitleClick(benchmark::State& state) {
+    Session session(int(state.range(0)));
+    const auto window = openWindow();
+    for (auto _ : state) {
+        window->CliqueTitulo(*window->DBGrid1(), kSiglaColumn);
+        benchmark::DoNotOptimize(window->grab());
+    }
+    if (session.failure)
+        state.SkipWithError(session.failure->c_str());
+}
+
+// A statement in the module's dialect with its parameters' values, null when not given.
+struct RawQuery {
+    QStringList sql;
+    std::vector<std::pair<QString, qlonglong>> params;
+};
+
+// Prepares the native statement, binds its parameters and reads up to a packet of rows,
+// each value by its storage class, as the layer reads them.
+void runRaw(sqlite3* handle, const RawQuery& query, benchmark::State& state) {
+    const db::NativeStatement native =
+        db::Dialect(db::Backend::Sqlite).translate(query.sql.join(QLatin1Char('\n'))).statements[0];
+    const QByteArray sql = native.sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(handle));
+        return;
+    }
+    for (int i = 0; i < native.paramNames.size(); ++i)
+        for (const auto& [name, value] : query.params)
+            if (native.paramNames[i].compare(name, Qt::CaseInsensitive) == 0)
+                sqlite3_bind_int64(statement, i + 1, value);
+    for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            switch (sqlite3_column_type(statement, column)) {
+                case SQLITE_INTEGER:
+                    benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
+                    break;
+                case SQLITE_FLOAT:
+                    benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+                    benchmark::DoNotOptimize(sqlite3_column_bytes(statement, column));
+            }
+    sqlite3_finalize(statement);
+}
+
+// What showing the window runs: the criteria table, the permission flags, the list before
+// its parameters are set, then the list of active destinations; the texts are the window's.
+std::vector<RawQuery> openStatements() {
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    const QStringList& list = window->MainTable.sql();
+    return {{window->Q_Criterio_Filtro2.sql(), {}},
+            {{QStringLiteral("SELECT NVL(velta.pkg_velta.get_NO_INSERT,0) NO_INSERT, "
+                             "NVL(velta.pkg_velta.get_NO_UPDATE,0) NO_UPDATE, "
+                             "NVL(velta.pkg_velta.get_NO_DELETE,0) NO_DELETE from DUAL")},
+             {}},
+            {list, {}},
+            {list, {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}}};
+}
+
+void rawOpen(benchmark::State& state) {
+    sqlite3* handle =
+        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
+    const std::vector<RawQuery> statements = openStatements();
+    for (auto _ : state)
+        for (const RawQuery& query : statements)
+            runRaw(handle, query, state);
+}
+
+void rawTitleClick(benchmark::State& state) {
+    sqlite3* handle =
+        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
+    const RawQuery ordered{orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
+                           {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}};
+    for (auto _ : state)
+        runRaw(handle, ordered, state);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, run)->Arg(10'000)->Arg(1'000'000)->Unit(
+            benchmark::kMillisecond);
+    };
+    add("list_window/open/window", &windowOpen);
+    add("list_window/open/raw", &rawOpen);
+    add("list_window/title_click/window", &windowTitleClick);
+    add("list_window/title_click/raw", &rawTitleClick);
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const db::Error& error) {
+        QTextStream(stderr) << "bench_list_window: " << error.message() << '\n';
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
