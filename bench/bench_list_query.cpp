@@ -1,6 +1,6 @@
-// Time to the first 200 rows of the register's list query, through the database layer and
-// through the raw SQLite C API running the same native statement on the same connection.
-// Prints the layer/raw ratio per number of destinations at the end.
+// Time to the first 200 rows of the register's list query, through the database layer (a
+// statement read value by value, and a dataset) and through the raw SQLite C API running the
+// same native statement on the same connection. Prints the ratios to raw at the end.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
 #include "platform/db/Statement.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 
@@ -35,9 +36,27 @@ void layer(benchmark::State& state) {
         query.param(QStringLiteral("ativo")).setAsFloat(kAtivo);
         query.param(QStringLiteral("tipo")).setAsFloat(kTipo);
         int rows = 0;
-        for (query.open(); !query.eof() && rows < kFirstRows; query.next())
+        for (query.open(); !query.eof() && rows < kFirstRows; query.next()) {
+            // Every value read, as the raw side reads every column.
+            for (int column = 0; column < query.fieldCount(); ++column)
+                benchmark::DoNotOptimize(query.value(column));
             ++rows;
+        }
         benchmark::DoNotOptimize(rows);
+    }
+}
+
+// The register's way: a dataset whose first packets hold the first 200 rows.
+void dataset(benchmark::State& state) {
+    const int destinations = int(state.range(0));
+    benchDatabase(destinations);
+    for (auto _ : state) {
+        db::Query query(alias(destinations));
+        query.setSql(kListQuery);
+        query.param(QStringLiteral("ativo")).setAsFloat(kAtivo);
+        query.param(QStringLiteral("tipo")).setAsFloat(kTipo);
+        query.open();
+        benchmark::DoNotOptimize(query.moveTo(kFirstRows - 1));
     }
 }
 
@@ -100,23 +119,26 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const std::string name = run.benchmark_name();
-            const bool isLayer = name.find("/layer/") != std::string::npos;
-            const std::string size = name.substr(name.rfind('/') + 1);
-            (isLayer ? times_[size].first : times_[size].second) = run.GetAdjustedRealTime();
+            const size_t sizeAt = name.rfind('/');
+            const size_t kindAt = name.rfind('/', sizeAt - 1) + 1;
+            times_[name.substr(sizeAt + 1)][name.substr(kindAt, sizeAt - kindAt)] =
+                run.GetAdjustedRealTime();
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto& out = GetOutputStream();
-        out << "\nlayer/raw ratio (time to the first " << kFirstRows << " rows):\n";
+        out << "\nratio to raw (time to the first " << kFirstRows << " rows):\n";
         for (const auto& [size, times] : times_)
-            if (times.first > 0 && times.second > 0)
-                out << "  " << size << " destinations: " << times.first / times.second << "\n";
+            for (const auto& [kind, time] : times)
+                if (kind != "raw" && times.contains("raw"))
+                    out << "  " << kind << ", " << size
+                        << " destinations: " << time / times.at("raw") << "\n";
     }
 
 private:
-    std::map<std::string, std::pair<double, double>> times_;  // layer, raw
+    std::map<std::string, std::map<std::string, double>> times_;  // size -> kind -> time
 };
 
 }  // namespace
@@ -125,7 +147,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const auto& [name, function] :
-         {std::pair{"list_query/layer", &layer}, std::pair{"list_query/raw", &raw}})
+         {std::pair{"list_query/statement", &layer}, std::pair{"list_query/dataset", &dataset},
+          std::pair{"list_query/raw", &raw}})
         benchmark::RegisterBenchmark(name, function)
             ->Arg(10'000)
             ->Arg(100'000)

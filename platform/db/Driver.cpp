@@ -6,6 +6,11 @@
 
 namespace db {
 
+void Cursor::packRow(PackedRow::Builder& row) const {
+    for (int column = 0; column < columnCount(); ++column)
+        row.add(value(column));
+}
+
 void Connection::atomically(const std::function<void()>& work) {
     if (!inTransaction()) {
         begin();

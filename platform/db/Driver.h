@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FieldType.h"
+#include "PackedRow.h"
 
 namespace db {
 
@@ -34,6 +35,8 @@ public:
     virtual FieldType columnType(int column) const = 0;
     // The current row's value: null, QString, qlonglong, double, QDateTime or QByteArray.
     virtual QVariant value(int column) const = 0;
+    // Packs the current row; a driver may do so without making a QVariant of each value.
+    virtual void packRow(PackedRow::Builder& row) const;
     virtual qint64 rowsAffected() const = 0;
 };
 

@@ -48,45 +48,6 @@ qint64 unzigzag(quint64 value) {
     return qint64(value >> 1) ^ -qint64(value & 1);
 }
 
-void putBytes(std::string& out, Tag tag, const QByteArray& bytes) {
-    out.push_back(char(tag));
-    putVarint(out, quint64(bytes.size()));
-    out.append(bytes.constData(), size_t(bytes.size()));
-}
-
-void putInteger(std::string& out, qint64 value, Tag small, Tag large) {
-    if (value >= 0 && value < kSmall)
-        return out.push_back(char(small + value));
-    out.push_back(char(large));
-    putVarint(out, zigzag(value));
-}
-
-void put(std::string& out, const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::LongLong:
-        case QMetaType::Int:
-        case QMetaType::Bool:
-            return putInteger(out, value.toLongLong(), SmallInteger, Integer);
-        case QMetaType::Double: {
-            const double number = value.toDouble();
-            if (std::abs(number) < 1e15 && double(qint64(number)) == number)
-                return putInteger(out, qint64(number), SmallFloat, WholeFloat);
-            out.push_back(char(Float));
-            char raw[sizeof number];
-            std::memcpy(raw, &number, sizeof number);
-            out.append(raw, sizeof raw);
-            return;
-        }
-        case QMetaType::QDateTime:
-            out.push_back(char(DateTime));
-            return putVarint(out, zigzag(value.toDateTime().toMSecsSinceEpoch()));
-        case QMetaType::QByteArray:
-            return putBytes(out, Blob, value.toByteArray());
-        default:
-            return putBytes(out, Text, value.toString().toUtf8());
-    }
-}
-
 // Reads the value at pos and moves pos past it; with `skip`, only moves.
 QVariant get(const char* in, size_t& pos, bool skip) {
     const auto tag = quint8(in[pos++]);
@@ -154,21 +115,100 @@ private:
 
 }  // namespace
 
-PackedRow::PackedRow(const std::vector<QVariant>& values) {
-    std::string packed;
-    for (size_t i = 0; i < values.size();) {
-        if (!values[i].isNull()) {
-            put(packed, values[i++]);
-            continue;
-        }
-        int run = 0;
-        for (; i < values.size() && values[i].isNull() && run < kLongestNullRun; ++i)
-            ++run;
-        packed.push_back(char(Nulls + run - 1));
+void PackedRow::Builder::addNull() {
+    ++nulls_;
+}
+
+void PackedRow::Builder::flushNulls() {
+    for (; nulls_ > 0; nulls_ -= std::min(nulls_, kLongestNullRun))
+        bytes_.push_back(char(Nulls + std::min(nulls_, kLongestNullRun) - 1));
+}
+
+void PackedRow::Builder::addNumber(qint64 value, unsigned char small, unsigned char large) {
+    flushNulls();
+    if (value >= 0 && value < kSmall) {
+        bytes_.push_back(char(small + value));
+        return;
     }
-    size_ = quint32(packed.size());
-    bytes_ = std::make_unique_for_overwrite<char[]>(size_);
-    std::memcpy(bytes_.get(), packed.data(), size_);
+    bytes_.push_back(char(large));
+    putVarint(bytes_, zigzag(value));
+}
+
+void PackedRow::Builder::addInteger(qint64 value) {
+    addNumber(value, SmallInteger, Integer);
+}
+
+void PackedRow::Builder::addFloat(double value) {
+    if (std::abs(value) < 1e15 && double(qint64(value)) == value)
+        return addNumber(qint64(value), SmallFloat, WholeFloat);
+    flushNulls();
+    bytes_.push_back(char(Float));
+    char raw[sizeof value];
+    std::memcpy(raw, &value, sizeof value);
+    bytes_.append(raw, sizeof raw);
+}
+
+void PackedRow::Builder::addDateTime(const QDateTime& value) {
+    if (!value.isValid())
+        return addNull();
+    flushNulls();
+    bytes_.push_back(char(DateTime));
+    putVarint(bytes_, zigzag(value.toMSecsSinceEpoch()));
+}
+
+void PackedRow::Builder::addBytes(unsigned char tag, const char* data, size_t size) {
+    flushNulls();
+    bytes_.push_back(char(tag));
+    putVarint(bytes_, size);
+    bytes_.append(data, size);
+}
+
+void PackedRow::Builder::addText(const char* utf8, size_t size) {
+    addBytes(Text, utf8, size);
+}
+
+void PackedRow::Builder::addBlob(const char* data, size_t size) {
+    addBytes(Blob, data, size);
+}
+
+void PackedRow::Builder::add(const QVariant& value) {
+    if (value.isNull())
+        return addNull();
+    switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return addInteger(value.toLongLong());
+        case QMetaType::Double:
+            return addFloat(value.toDouble());
+        case QMetaType::QDateTime:
+            return addDateTime(value.toDateTime());
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return addBlob(bytes.constData(), size_t(bytes.size()));
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            return addText(utf8.constData(), size_t(utf8.size()));
+        }
+    }
+}
+
+PackedRow PackedRow::Builder::finish() {
+    flushNulls();
+    PackedRow row;
+    row.size_ = quint32(bytes_.size());
+    row.bytes_ = std::make_unique_for_overwrite<char[]>(row.size_);
+    std::memcpy(row.bytes_.get(), bytes_.data(), row.size_);
+    bytes_.clear();
+    return row;
+}
+
+PackedRow::PackedRow(const std::vector<QVariant>& values) {
+    Builder builder;
+    for (const QVariant& value : values)
+        builder.add(value);
+    *this = builder.finish();
 }
 
 PackedRow::PackedRow(const PackedRow& other)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QVariant>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -11,6 +13,27 @@ namespace db {
 // nulls and small whole numbers take that byte alone.
 class PackedRow {
 public:
+    // Packs the values of a row one after the other; reusable once finished.
+    class Builder {
+    public:
+        void add(const QVariant& value);
+        void addNull();
+        void addInteger(qint64 value);
+        void addFloat(double value);
+        void addDateTime(const QDateTime& value);
+        void addText(const char* utf8, size_t size);
+        void addBlob(const char* data, size_t size);
+        PackedRow finish();
+
+    private:
+        void flushNulls();
+        void addNumber(qint64 value, unsigned char small, unsigned char large);
+        void addBytes(unsigned char tag, const char* data, size_t size);
+
+        std::string bytes_;
+        int nulls_ = 0;
+    };
+
     PackedRow() = default;
     explicit PackedRow(const std::vector<QVariant>& values);
     PackedRow(const PackedRow& other);

@@ -47,7 +47,7 @@ bool Query::fetchRows(int count, std::vector<PackedRow>& out) {
     if (!statement_.active())
         return false;
     for (; count > 0 && !statement_.eof(); --count) {
-        out.emplace_back(statement_.row());
+        out.push_back(statement_.packedRow());
         statement_.next();
     }
     if (!statement_.eof())

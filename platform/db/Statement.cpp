@@ -153,6 +153,7 @@ void Statement::execute() {
 void Statement::close() {
     cursor_.reset();
     row_.clear();
+    rowRead_ = false;
     eof_ = true;
     if (attachedTo_)
         attachedTo_->detach(this);
@@ -163,11 +164,22 @@ void Statement::next() {
     if (!cursor_)
         throw Error(QStringLiteral("Statement is not open"));
     eof_ = !cursor_->fetch();
-    row_.clear();
-    if (eof_)
-        return;
-    for (int i = 0; i < cursor_->columnCount(); ++i)
-        row_.push_back(cursor_->value(i));
+    rowRead_ = false;
+}
+
+const std::vector<QVariant>& Statement::row() const {
+    if (rowRead_)
+        return row_;
+    row_.resize(eof_ ? 0 : cursor_->columnCount());
+    for (int i = 0; i < int(row_.size()); ++i)
+        row_[i] = cursor_->value(i);
+    rowRead_ = true;
+    return row_;
+}
+
+PackedRow Statement::packedRow() const {
+    cursor_->packRow(packer_);
+    return packer_.finish();
 }
 
 int Statement::fieldCount() const {
@@ -177,7 +189,7 @@ int Statement::fieldCount() const {
 FieldValue Statement::field(int position) const {
     if (position < 0 || position >= fieldCount())
         throw Error(QStringLiteral("Field index %1 out of range").arg(position));
-    const QVariant value = eof_ ? QVariant() : row_[position];
+    const QVariant value = eof_ ? QVariant() : row()[position];
     return FieldValue(cursor_->columnName(position), cursor_->columnType(position), value);
 }
 

@@ -89,9 +89,9 @@ public:
     int fieldCount() const;
     FieldValue field(int position) const;
     // The current row's value of a column, without the cost of a FieldValue.
-    const QVariant& value(int position) const { return row_[position]; }
-    // Every value of the current row.
-    const std::vector<QVariant>& row() const { return row_; }
+    const QVariant& value(int position) const { return row()[position]; }
+    // The current row packed, as datasets keep it.
+    PackedRow packedRow() const;
     // Found without regard to letter case; throws db::Error when there is no such field.
     FieldValue fieldByName(const QString& name) const;
     int fieldIndex(const QString& name) const;
@@ -101,14 +101,17 @@ public:
 private:
     Connection& connection();
     std::unique_ptr<Cursor> prepare(Connection& connection, const NativeStatement& native);
-    void readRow();
+    // The current row's values, read from the cursor when first asked for.
+    const std::vector<QVariant>& row() const;
 
     QString databaseName_;
     Database* attachedTo_ = nullptr;
     QStringList sql_;
     std::vector<Param> params_;
     std::unique_ptr<Cursor> cursor_;
-    std::vector<QVariant> row_;
+    mutable std::vector<QVariant> row_;
+    mutable bool rowRead_ = false;
+    mutable PackedRow::Builder packer_;
     bool eof_ = true;
     qint64 rowsAffected_ = 0;
 };

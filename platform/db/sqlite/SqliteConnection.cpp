@@ -164,6 +164,42 @@ public:
         }
     }
 
+    // The same decisions as value(), writing the stored bytes straight into the row.
+    void packRow(PackedRow::Builder& row) const override {
+        for (int column = 0; column < columnCount(); ++column) {
+            const int storage = sqlite3_column_type(stmt_, column);
+            if (!onRow_ || storage == SQLITE_NULL) {
+                row.addNull();
+                continue;
+            }
+            switch (declared_[column]) {
+                case FieldType::Integer:
+                    row.addInteger(sqlite3_column_int64(stmt_, column));
+                    continue;
+                case FieldType::Float:
+                    if (storage == SQLITE_TEXT)
+                        addText(row, column);
+                    else
+                        row.addFloat(sqlite3_column_double(stmt_, column));
+                    continue;
+                case FieldType::DateTime:
+                    row.addDateTime(parseIsoDateTime(text(column)));
+                    continue;
+                case FieldType::Blob:
+                    row.addBlob(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                                size_t(sqlite3_column_bytes(stmt_, column)));
+                    continue;
+                case FieldType::String:
+                case FieldType::Memo:
+                    addText(row, column);
+                    continue;
+                case FieldType::Unknown:
+                    row.add(value(column));
+                    continue;
+            }
+        }
+    }
+
     qint64 rowsAffected() const override { return rowsAffected_; }
 
 private:
@@ -180,6 +216,11 @@ private:
         if (rc == SQLITE_DONE)
             return false;
         raise(db_);
+    }
+
+    void addText(PackedRow::Builder& row, int column) const {
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        row.addText(utf8, size_t(sqlite3_column_bytes(stmt_, column)));
     }
 
     QByteArray blob(int column) const {
