@@ -46,7 +46,7 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent)
     MainTable.setSql(destinations::listQuery());
     UPD_MainTable = destinations::updateSql();
     showColumns();
-    ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(ui_->DBGrid1->fontMetrics().height() + 4);
     ui_->DBGrid1->setDataSource(DS_MainTable);
     MainTable.afterInsert = [this](db::DataSet& dataSet) { MainTableAfterInsert(dataSet); };
 
