@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <stdexcept>
@@ -26,6 +27,7 @@ struct Options {
     int company = 1;
     bool modal = true;
     QString module;
+    int closeAfter = -1;  // milliseconds; never when negative
 };
 
 const char* const languageNames[] = {"Português", "Español", "English"};
@@ -62,7 +64,12 @@ Options parseOptions(const QStringList& arguments) {
         QStringLiteral("module"),
         QStringLiteral("The module library (default: libvelta_destinos.so beside this program)."),
         QStringLiteral("PATH"));
-    parser.addOptions({help, language, company, modeless, module});
+    const QCommandLineOption closeAfter(
+        QStringLiteral("close-after"),
+        QStringLiteral("Close the register's windows after MS milliseconds, for unattended "
+                       "checks."),
+        QStringLiteral("MS"));
+    parser.addOptions({help, language, company, modeless, module, closeAfter});
     const apphost::DatabaseOptions database;
     database.addTo(parser);
 
@@ -86,6 +93,9 @@ Options parseOptions(const QStringList& arguments) {
             numberOption(parser, company, 0, 999999, "--company takes a company code, 0 or more");
     options.modal = !parser.isSet(modeless);
     options.module = parser.value(module);
+    if (parser.isSet(closeAfter))
+        options.closeAfter = numberOption(parser, closeAfter, 0, 86400000,
+                                          "--close-after takes a number of milliseconds");
     return options;
 }
 
@@ -119,6 +129,8 @@ int run(QApplication& app, const Options& options) {
     out << "Module synchronised with " << options.database.name << " (language "
         << languageNames[options.language - 1] << ", company " << options.company << ")."
         << Qt::endl;
+    if (options.closeAfter >= 0)
+        QTimer::singleShot(options.closeAfter, &app, [] { QApplication::closeAllWindows(); });
     module.exFDestinoAbate(options.modal);
     if (!options.modal && moduleShowsAWindow())
         app.exec();

@@ -41,7 +41,8 @@ private:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("VELTA_SETTINGS");
         host.setProcessEnvironment(environment);
-        host.start(VELTA_HOST, arguments);
+        // The register stays open until its user closes it; here it closes by itself.
+        host.start(VELTA_HOST, arguments + QStringList{"--close-after", "500"});
         if (!host.waitForFinished(120000))
             qFatal("velta-host did not finish");
         return {host.exitCode(), QString::fromUtf8(host.readAllStandardOutput()),
