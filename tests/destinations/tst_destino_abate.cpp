@@ -17,26 +17,16 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::execute;
 using test::ModalWindows;
+using test::scalar;
 using test::TestDatabase;
 
 namespace {
-
-void execute(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.execute();
-}
-
-QVariant scalar(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.open();
-    return statement.eof() ? QVariant() : statement.value(0);
-}
 
 void addDestino(int id, const QString& sigla, const QString& tipo, int ativo,
                 const QString& prioridade) {

@@ -17,18 +17,14 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::execute;
 using test::TestDatabase;
 
 namespace {
-
-void execute(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.execute();
-}
 
 // The session user's permission row: 1 forbids.
 void forbid(int insert, int update, int remove) {

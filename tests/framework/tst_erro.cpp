@@ -13,21 +13,17 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Language.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::execute;
 using test::ModalWindows;
 using test::TestDatabase;
 
 namespace {
 
 const QString duplicateText = "Já existe um registro com estes dados.";
-
-void execute(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.execute();
-}
 
 int count(const QString& table) {
     db::Statement statement;

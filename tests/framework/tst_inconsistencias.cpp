@@ -9,18 +9,14 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DbGrid.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::execute;
 using test::TestDatabase;
 
 namespace {
-
-void execute(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.execute();
-}
 
 void addInconsistency(const QString& date, const QString& kind, const QString& description) {
     db::Statement insert;

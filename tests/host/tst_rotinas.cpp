@@ -23,27 +23,15 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbRadioGroup.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::execute;
+using test::scalar;
 using test::TestDatabase;
 
 namespace {
-
-void execute(const QStringList& sql, const QVariantMap& params = {}) {
-    db::Statement statement;
-    statement.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        statement.param(it.key()).setValue(it.value());
-    statement.execute();
-}
-
-QVariant scalar(const QString& sql) {
-    db::Statement statement;
-    statement.setSql({sql});
-    statement.open();
-    return statement.value(0);
-}
 
 QByteArray pngLogo() {
     QImage image(24, 16, QImage::Format_RGB32);
@@ -82,7 +70,7 @@ public:
     }
 
     void setCompany(double code) {
-        execute({"BEGIN VELTA.PKG_VELTA.SET_EMPRESA(:empresa); END;"}, {{"empresa", code}});
+        execute("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(:empresa); END;", {{"empresa", code}});
     }
 
     void addHandOver(const QString& name, const QString& value, int order) {

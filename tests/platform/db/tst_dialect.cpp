@@ -6,24 +6,16 @@
 #include "platform/db/Error.h"
 #include "platform/db/Lexer.h"
 #include "platform/db/Statement.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
 using db::Statement;
+using test::scalar;
 using test::TestDatabase;
 
 class TestDialect : public QObject {
     Q_OBJECT
-
-private:
-    static QVariant firstValue(const QString& sql, const QVariantMap& params = {}) {
-        Statement statement;
-        statement.setSql({sql});
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            statement.param(it.key()).setValue(it.value());
-        statement.open();
-        return statement.field(0).value();
-    }
 
 private slots:
     void parameterNames_data() {
@@ -160,7 +152,7 @@ private slots:
         QFETCH(QVariantMap, params);
         QFETCH(QVariant, expected);
         TestDatabase database(backend);
-        const QVariant actual = firstValue(sql, params);
+        const QVariant actual = scalar(sql, params);
         if (expected.isNull()) {
             QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
         } else if (expected.typeId() == QMetaType::QDateTime) {
@@ -202,7 +194,7 @@ private slots:
     void userIsTheSessionUser() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        const QString user = firstValue("select user \"USER\" from dual").toString();
+        const QString user = scalar("select user \"USER\" from dual").toString();
         QVERIFY(!user.isEmpty());
         QCOMPARE(user, user.toUpper());
     }
@@ -212,9 +204,9 @@ private slots:
         QFETCH(Backend, backend);
         TestDatabase database(backend);
         const QString sql = "SELECT velta_pec.sq_destino_abate.NEXTVAL SEQUENCIAL FROM DUAL";
-        const double first = firstValue(sql).toDouble();
-        QCOMPARE(firstValue(sql).toDouble(), first + 1);
-        QCOMPARE(firstValue(sql).toDouble(), first + 2);
+        const double first = scalar(sql).toDouble();
+        QCOMPARE(scalar(sql).toDouble(), first + 1);
+        QCOMPARE(scalar(sql).toDouble(), first + 2);
     }
 
     void missingSequenceFails_data() { test::addBackendRows(); }
@@ -222,7 +214,7 @@ private slots:
         QFETCH(Backend, backend);
         TestDatabase database(backend);
         QVERIFY_THROWS_EXCEPTION(db::Error,
-                                 firstValue("SELECT velta_pec.sq_nao_existe.NEXTVAL S FROM DUAL"));
+                                 scalar("SELECT velta_pec.sq_nao_existe.NEXTVAL S FROM DUAL"));
     }
 
     void blockOfRoutineCalls_data() { test::addBackendRows(); }
@@ -234,8 +226,8 @@ private slots:
             {"BEGIN VELTA.SET_NLS_PARAMETERS; VELTA.PKG_VELTA.SET_EMPRESA(:empresa); END;"});
         block.param("empresa").setAsFloat(3);
         block.execute();
-        QCOMPARE(firstValue("select VELTA.PKG_VELTA.Get_Empresa EMPRESA from dual").toInt(), 3);
-        QCOMPARE(firstValue("select VELTA.PKG_VELTA.Get_Empresa() EMPRESA from dual").toInt(), 3);
+        QCOMPARE(scalar("select VELTA.PKG_VELTA.Get_Empresa EMPRESA from dual").toInt(), 3);
+        QCOMPARE(scalar("select VELTA.PKG_VELTA.Get_Empresa() EMPRESA from dual").toInt(), 3);
     }
 
     void blockIsAtomic_data() { test::addBackendRows(); }
@@ -248,7 +240,7 @@ private slots:
                       "VALUES ('*BDE*A', 'x', 1);",
                       "  INSERT INTO velta.no_such_table (x) VALUES (1);", "END;"});
         QVERIFY_THROWS_EXCEPTION(db::Error, block.execute());
-        QCOMPARE(firstValue("select count(*) n from velta.velta_session").toInt(), 0);
+        QCOMPARE(scalar("select count(*) n from velta.velta_session").toInt(), 0);
     }
 
     void deleteWithoutFrom_data() { test::addBackendRows(); }
@@ -266,7 +258,7 @@ private slots:
         statement.setSql({"delete velta.velta_session where name like '*BDE*%'"});
         statement.execute();
         QCOMPARE(statement.rowsAffected(), 2);
-        QCOMPARE(firstValue("select name from velta.velta_session").toString(), QString("OTHER"));
+        QCOMPARE(scalar("select name from velta.velta_session").toString(), QString("OTHER"));
     }
 };
 
