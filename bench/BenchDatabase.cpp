@@ -1,11 +1,14 @@
 #include "BenchDatabase.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <map>
 #include <memory>
 
 #include "destinations/DestinoAbateModel.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
@@ -53,6 +56,27 @@ db::Database& benchDatabase(int destinations) {
     database->setParams({QStringLiteral("DATABASE=") + path});
     database->open();
     return *database;
+}
+
+RawStatement::RawStatement(sqlite3* handle, const QStringList& sql, const QVariantMap& params) {
+    const db::NativeStatement native =
+        db::Dialect(db::Backend::Sqlite).translate(sql.join(QLatin1Char('\n'))).statements[0];
+    const QByteArray text = native.sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement_, nullptr) !=
+        SQLITE_OK)
+        throw db::Error(QString::fromUtf8(sqlite3_errmsg(handle)));
+    for (int i = 0; i < native.paramNames.size(); ++i)
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            if (native.paramNames[i].compare(it.key(), Qt::CaseInsensitive) == 0)
+                sqlite3_bind_double(statement_, i + 1, it.value().toDouble());
+}
+
+RawStatement::~RawStatement() {
+    sqlite3_finalize(statement_);
+}
+
+QVariantMap listFilter() {
+    return {{QStringLiteral("ativo"), kAtivo}, {QStringLiteral("tipo"), kTipo}};
 }
 
 }  // namespace bench

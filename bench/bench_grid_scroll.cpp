@@ -70,31 +70,16 @@ void scroll(benchmark::State& state) {
 // text, and reports the rows' text size.
 void rawSteps(benchmark::State& state, int rows) {
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
-    const db::NativeStatement native = db::Dialect(db::Backend::Sqlite)
-                                           .translate(bench::kListQuery.join(QLatin1Char('\n')))
-                                           .statements[0];
-    const QByteArray sql = native.sql.toUtf8();
     double textBytesPerRow = 0;
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
-            SQLITE_OK) {
-            state.SkipWithError(sqlite3_errmsg(handle));
-            break;
-        }
-        for (int i = 0; i < native.paramNames.size(); ++i) {
-            const bool ativo =
-                native.paramNames[i].compare(QLatin1String("ativo"), Qt::CaseInsensitive) == 0;
-            sqlite3_bind_double(statement, i + 1, ativo ? bench::kAtivo : bench::kTipo);
-        }
+        const bench::RawStatement statement(handle, bench::kListQuery, bench::listFilter());
         size_t textBytes = 0;
         int read = 0;
-        for (; read < rows && sqlite3_step(statement) == SQLITE_ROW; ++read)
-            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-                textBytes += size_t(sqlite3_column_bytes(statement, column));
+        for (; read < rows && sqlite3_step(statement.get()) == SQLITE_ROW; ++read)
+            for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement.get(), column));
+                textBytes += size_t(sqlite3_column_bytes(statement.get(), column));
             }
-        sqlite3_finalize(statement);
         textBytesPerRow = read ? double(textBytes) / read : 0;
     }
     state.counters["text_bytes_per_row"] = textBytesPerRow;

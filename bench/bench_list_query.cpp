@@ -83,29 +83,13 @@ void readRow(sqlite3_stmt* statement) {
 void raw(benchmark::State& state) {
     const int destinations = int(state.range(0));
     sqlite3* handle = db::sqlite::nativeHandle(benchDatabase(destinations).connection());
-    const db::NativeStatement native = db::Dialect(db::Backend::Sqlite)
-                                           .translate(kListQuery.join(QLatin1Char('\n')))
-                                           .statements[0];
-    const QByteArray sql = native.sql.toUtf8();
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
-            SQLITE_OK) {
-            state.SkipWithError(sqlite3_errmsg(handle));
-            break;
-        }
-        for (int i = 0; i < native.paramNames.size(); ++i)
-            sqlite3_bind_double(
-                statement, i + 1,
-                native.paramNames[i].compare(QLatin1String("ativo"), Qt::CaseInsensitive) == 0
-                    ? kAtivo
-                    : kTipo);
+        const bench::RawStatement statement(handle, kListQuery, bench::listFilter());
         int rows = 0;
-        while (rows < kFirstRows && sqlite3_step(statement) == SQLITE_ROW) {
-            readRow(statement);
+        while (rows < kFirstRows && sqlite3_step(statement.get()) == SQLITE_ROW) {
+            readRow(statement.get());
             ++rows;
         }
-        sqlite3_finalize(statement);
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -76,25 +76,14 @@ void windowTitleClick(benchmark::State& state) {
 // A statement in the module's dialect with its parameters' values, null when not given.
 struct RawQuery {
     QStringList sql;
-    std::vector<std::pair<QString, qlonglong>> params;
+    QVariantMap params;
 };
 
 // Prepares the native statement, binds its parameters and reads up to a packet of rows,
 // each value by its storage class, as the layer reads them.
-void runRaw(sqlite3* handle, const RawQuery& query, benchmark::State& state) {
-    const db::NativeStatement native =
-        db::Dialect(db::Backend::Sqlite).translate(query.sql.join(QLatin1Char('\n'))).statements[0];
-    const QByteArray sql = native.sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
-        SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(handle));
-        return;
-    }
-    for (int i = 0; i < native.paramNames.size(); ++i)
-        for (const auto& [name, value] : query.params)
-            if (native.paramNames[i].compare(name, Qt::CaseInsensitive) == 0)
-                sqlite3_bind_int64(statement, i + 1, value);
+void runRaw(sqlite3* handle, const RawQuery& query) {
+    const bench::RawStatement raw(handle, query.sql, query.params);
+    sqlite3_stmt* statement = raw.get();
     for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row)
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
             switch (sqlite3_column_type(statement, column)) {
@@ -110,7 +99,6 @@ void runRaw(sqlite3* handle, const RawQuery& query, benchmark::State& state) {
                     benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
                     benchmark::DoNotOptimize(sqlite3_column_bytes(statement, column));
             }
-    sqlite3_finalize(statement);
 }
 
 // What showing the window runs: the criteria table, the permission flags, the list before
@@ -133,7 +121,7 @@ void rawOpen(benchmark::State& state) {
     const std::vector<RawQuery> statements = openStatements();
     for (auto _ : state)
         for (const RawQuery& query : statements)
-            runRaw(handle, query, state);
+            runRaw(handle, query);
 }
 
 void rawTitleClick(benchmark::State& state) {
@@ -142,7 +130,7 @@ void rawTitleClick(benchmark::State& state) {
     const RawQuery ordered{orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
                            {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}};
     for (auto _ : state)
-        runRaw(handle, ordered, state);
+        runRaw(handle, ordered);
 }
 
 }  // namespace
