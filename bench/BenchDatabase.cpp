@@ -59,8 +59,10 @@ db::Database& benchDatabase(int destinations) {
 }
 
 RawStatement::RawStatement(sqlite3* handle, const QStringList& sql, const QVariantMap& params) {
-    const db::NativeStatement native =
-        db::Dialect(db::Backend::Sqlite).translate(sql.join(QLatin1Char('\n'))).statements[0];
+    // Rewritten once and then found in the cache, as the layer finds it.
+    static const db::Dialect dialect(db::Backend::Sqlite);
+    const db::NativeStatement& native =
+        dialect.translate(sql.join(QLatin1Char('\n'))).statements[0];
     const QByteArray text = native.sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement_, nullptr) !=
         SQLITE_OK)
