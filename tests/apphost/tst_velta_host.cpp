@@ -43,8 +43,11 @@ private:
         host.setProcessEnvironment(environment);
         // The register stays open until its user closes it; here it closes by itself.
         host.start(VELTA_HOST, arguments + QStringList{"--close-after", "500"});
-        if (!host.waitForFinished(120000))
+        if (!host.waitForFinished(120000)) {
+            host.kill();
+            host.waitForFinished();
             qFatal("velta-host did not finish");
+        }
         return {host.exitCode(), QString::fromUtf8(host.readAllStandardOutput()),
                 QString::fromUtf8(host.readAllStandardError())};
     }
