@@ -8,7 +8,7 @@
 #include "destinations/U_DestinoAbate.h"
 #include "host/U_Rotinas.h"
 #include "module/ModuleApplication.h"
-#include "platform/ui/FakeDialogs.h"
+#include "support/FakeDialogs.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
