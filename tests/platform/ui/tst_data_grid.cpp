@@ -51,7 +51,9 @@ class TestDataGrid : public QObject {
     QStringList errors_;
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    // The data layer shows numbers in the locale the module gives it: Brazilian, from the
+    // module's regional settings.
+    void initTestCase() { db::setDisplayLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void init() {
         errors_.clear();
         ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
