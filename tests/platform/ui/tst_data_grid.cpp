@@ -332,6 +332,45 @@ private slots:
         QCOMPARE(rows.recNo(), 4);
     }
 
+    // The title's sort arrow points up for an ascending order and down for a descending one.
+    void sortArrowPointsTheOrdersWay_data() {
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<bool>("pointsUp");
+        QTest::newRow("ascending") << Qt::AscendingOrder << true;
+        QTest::newRow("descending") << Qt::DescendingOrder << false;
+    }
+    void sortArrowPointsTheOrdersWay() {
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(bool, pointsUp);
+        GeneratedDataSet rows(3);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        GridColumn untitled = column("NAME");
+        untitled.title = " ";
+        untitled.width = 120;
+        grid.setColumns({untitled});
+        showGrid(grid);
+        rows.open();
+        QHeaderView* header = grid.horizontalHeader();
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(0, order);
+
+        // The rows of dark pixels inside the title: the arrow, and nothing else.
+        const QImage title =
+            header->grab(QRect(2, 2, header->sectionSize(0) - 4, header->height() - 4)).toImage();
+        QList<int> widths;
+        for (int y = 0; y < title.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < title.width(); ++x)
+                dark += title.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            if (dark > 0)
+                widths << dark;
+        }
+        QVERIFY(widths.size() >= 2);
+        QCOMPARE(widths.first() < widths.last(), pointsUp);
+    }
+
     void typingInACellEditsTheRecordAndAPostWritesIt() {
         GeneratedDataSet rows(10);
         DbGrid grid;
