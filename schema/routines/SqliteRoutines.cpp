@@ -8,7 +8,9 @@
 
 #include "platform/db/Error.h"
 
-namespace db::sqlite {
+namespace schema {
+
+using db::Error;
 
 namespace {
 
@@ -154,10 +156,25 @@ SqliteRoutines::SqliteRoutines(sqlite3* db, QString sessionUser)
         {"VELTA_FIS__PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA", 0, false,
          &invoke<&SqliteRoutines::zeraInconsistencia>},
     };
-    for (const Registration& registration : registrations) {
-        registerFunction(registration.name, registration.argumentCount, registration.deterministic,
-                         registration.function);
+    try {
+        for (const Registration& registration : registrations) {
+            registerFunction(registration.name, registration.argumentCount,
+                             registration.deterministic, registration.function);
+        }
+    } catch (...) {
+        unregisterFunctions();
+        throw;
     }
+}
+
+SqliteRoutines::~SqliteRoutines() {
+    unregisterFunctions();
+}
+
+bool SqliteRoutines::registeredOn(sqlite3* db) {
+    InnerStatement statement(
+        db, "SELECT 1 FROM pragma_function_list WHERE name = 'velta__pkg_erro__mensagem_erro'");
+    return statement.next();
 }
 
 template <SqliteRoutines::Routine routine>
@@ -186,6 +203,15 @@ void SqliteRoutines::registerFunction(const char* name, int argumentCount, bool 
         throw Error(QStringLiteral("Não foi possível registrar a rotina %1: %2")
                         .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(db_))));
     }
+    registered_.emplace_back(name, argumentCount);
+}
+
+void SqliteRoutines::unregisterFunctions() {
+    for (const auto& [name, argumentCount] : registered_) {
+        sqlite3_create_function_v2(db_, name, argumentCount, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+    }
+    registered_.clear();
 }
 
 // The role is enabled when SHA-256 of its salt followed by the password matches its hash.
@@ -286,4 +312,4 @@ QVariant SqliteRoutines::zeraInconsistencia(const QVariantList&) {
     return {};
 }
 
-}  // namespace db::sqlite
+}  // namespace schema
