@@ -9,12 +9,16 @@ CREATE SCHEMA "VELTA_VEN";
 
 -- Session and host objects -------------------------------------------------------------
 
--- Hand-over rows that the host leaves for the module (names prefixed "*BDE*").
-CREATE TABLE "VELTA"."VELTA_SESSION" (
-    "NAME"    varchar(100),
-    "C_VALUE" varchar(4000),
-    "N_VALUE" numeric
+-- Hand-over rows that the host leaves for the module (names prefixed "*BDE*"), each marked
+-- with the server process of the session that wrote it. Sessions reach them through the
+-- view "VELTA"."VELTA_SESSION" (03_views.sql), which shows a session its own rows only.
+CREATE TABLE "VELTA"."VELTA_SESSION_ROWS" (
+    "SESSION_PID" integer NOT NULL DEFAULT pg_backend_pid(),
+    "NAME"        varchar(100),
+    "C_VALUE"     varchar(4000),
+    "N_VALUE"     numeric
 );
+CREATE INDEX "IX_VELTA_SESSION_ROWS_PID" ON "VELTA"."VELTA_SESSION_ROWS" ("SESSION_PID");
 
 -- Change log filled by triggers (see 05_change_log.sql).
 CREATE TABLE "VELTA"."PARAMETRO_LOG" (

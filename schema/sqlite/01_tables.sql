@@ -3,12 +3,9 @@
 
 -- Session and host objects -------------------------------------------------------------
 
--- Hand-over rows that the host leaves for the module (names prefixed "*BDE*").
-CREATE TABLE "VELTA.VELTA_SESSION" (
-    NAME    VARCHAR2(100),
-    C_VALUE VARCHAR2(4000),
-    N_VALUE NUMBER
-);
+-- The hand-over rows that the host leaves for the module ("VELTA.VELTA_SESSION") are a
+-- temporary table of each connection, created as the connection opens
+-- (routines/Registration.cpp), so that no other connection sees them.
 
 -- Change log filled by triggers (see 04_change_log.sql).
 CREATE TABLE "VELTA.PARAMETRO_LOG" (
