@@ -125,6 +125,15 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// text with \N replaced by the N-th group of match, from the last group down so that \1
+// does not take the start of \10.
+QString withCaughtParts(QString text, const QRegularExpressionMatch& match) {
+    for (int group = match.lastCapturedIndex(); group >= 1; --group) {
+        text.replace(QLatin1Char('\\') + QString::number(group), match.captured(group));
+    }
+    return text;
+}
+
 QString sha256Hex(const QString& text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -277,7 +286,8 @@ QVariant SqliteRoutines::converteNumeroEmHoras(const QVariantList& args) {
 }
 
 // The first rule of VELTA.REGRA_MENSAGEM_ERRO whose pattern occurs in the message gives the
-// text for the user; any other message is returned unchanged.
+// text for the user, with \1, \2, ... replaced by what the pattern's groups caught; any other
+// message is returned unchanged.
 QVariant SqliteRoutines::mensagemErro(const QVariantList& args) {
     if (args[0].isNull()) {
         return {};
@@ -289,8 +299,9 @@ QVariant SqliteRoutines::mensagemErro(const QVariantList& args) {
         const QRegularExpression pattern(rules.value(0).toString(),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
-        if (pattern.match(message).hasMatch()) {
-            return rules.value(1);
+        const QRegularExpressionMatch match = pattern.match(message);
+        if (match.hasMatch()) {
+            return withCaughtParts(rules.value(1).toString(), match);
         }
     }
     return message;

@@ -203,11 +203,12 @@ private slots:
                 << QStringList{"INSERT INTO VELTA.PAPEL_SENHA (ROLE_NAME, HASH)",
                                "VALUES ('X', 'Y')"}
                 << requiredText;
-            QTest::newRow(qPrintable(prefix + "check"))
+            QTest::newRow(qPrintable(prefix + "code outside its list"))
                 << backend
                 << QStringList{"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, "
                                "TIPO_DESTINO) VALUES (1, 'X')"}
-                << notAllowedText;
+                << QString("O código informado no campo TIPO_DESTINO não é um dos códigos "
+                           "permitidos.");
             QTest::newRow(qPrintable(prefix + "missing table"))
                 << backend << QStringList{"DELETE FROM VELTA_PEC.NAO_EXISTE"} << missingObjectText;
             QTest::newRow(qPrintable(prefix + "missing sequence"))
