@@ -25,6 +25,7 @@
     (54, 'numeric field overflow|check constraint (?:failed: )?"?DIGITOS_',
      'O número informado tem algarismos demais para o campo.'),
     (55, 'invalid input syntax for type (?:numeric|integer|bigint|double precision)'
+         || '|is of type (?:numeric|integer|bigint|double precision) but expression is of type'
          || '|check constraint (?:failed: )?"?NUMERO_',
      'O valor informado não é um número.'),
     (56, 'check constraint (?:failed: )?"?FLAG_([A-Z0-9_]+)',
