@@ -142,6 +142,9 @@ CREATE TABLE "VELTA_FIS"."INCONSISTENCIA_CONTABILIZACAO" (
 
 -- The register ----------------------------------------------------------------------------
 
+-- Flags take 1 or 0 (checks FLAG_<column>), codes one of their list (CODIGO_<column>);
+-- mensagem_erro words a refusal by these names.
+
 -- A destination (TIPO_DESTINO 'D') or an origin ('P'). Flags hold 1 or 0.
 CREATE TABLE "VELTA_PEC"."DESTINO_ABATE" (
     "ID_DESTINO_ABATE"               numeric(15) PRIMARY KEY,

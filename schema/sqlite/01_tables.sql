@@ -129,6 +129,11 @@ CREATE TABLE "VELTA_FIS.INCONSISTENCIA_CONTABILIZACAO" (
 
 -- The register ----------------------------------------------------------------------------
 
+-- The register's tables take what the PostgreSQL schema takes: each column checks its width
+-- (TAMANHO_<width>_<column>), that it holds a number (NUMERO_<column>), its integer digits
+-- once rounded to its scale (DIGITOS_<column>), and its flag values (FLAG_<column>) or code
+-- list (CODIGO_<column>). mensagem_erro words a refusal by these names.
+
 -- A destination (TIPO_DESTINO 'D') or an origin ('P'). Flags hold 1 or 0.
 CREATE TABLE "VELTA_PEC.DESTINO_ABATE" (
     ID_DESTINO_ABATE               NUMBER(15) NOT NULL PRIMARY KEY
