@@ -10,6 +10,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "schema/routines/Registration.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TDataModule_Library::TDataModule_Library(const QString& hostFolder, QObject* par
     : QObject(parent) {
     setObjectName(QStringLiteral("DataModule_Library"));
     db::setDisplayLocale(RegionalSettings::locale());
+    schema::registerWithDatabaseLayer();
     Database1.setParams(storedParams(host::InstallationSettings()));
     Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
     DataModuleCreate(hostFolder.isEmpty() ? QCoreApplication::applicationDirPath() : hostFolder);

@@ -9,10 +9,15 @@
 #include "platform/db/Statement.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
+#include "schema/routines/Registration.h"
 
 namespace test {
 
 namespace {
+
+// Every test that links this support works on the register's database, also when it opens a
+// connection of its own.
+[[maybe_unused]] const bool registered = (schema::registerWithDatabaseLayer(), true);
 
 QString postgresServer() {
     return qEnvironmentVariable("VELTA_TEST_PG");

@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "SqliteFunctions.h"
-#include "SqliteRoutines.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
@@ -11,6 +12,11 @@
 namespace db::sqlite {
 
 namespace {
+
+std::vector<ConnectionSetup>& connectionSetups() {
+    static std::vector<ConnectionSetup> setups;
+    return setups;
+}
 
 [[noreturn]] void raise(sqlite3* db) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
@@ -254,7 +260,7 @@ public:
     SqliteConnection(sqlite3* db, const QString& user)
         : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite) {}
     ~SqliteConnection() override {
-        routines_.reset();
+        extensions_.clear();
         sqlite3_close_v2(db_);
     }
 
@@ -266,8 +272,14 @@ public:
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
                            "PRAGMA journal_mode = WAL;"));
+        setUp();
+    }
+
+    // Registers the layer's functions, then runs every connection setup.
+    void setUp() {
         registerOracleFunctions(db_, &user_);
-        routines_ = std::make_unique<SqliteRoutines>(db_, QString::fromUtf8(user_));
+        for (const ConnectionSetup& setup : connectionSetups())
+            extensions_.push_back(setup(db_, QString::fromUtf8(user_)));
     }
 
     sqlite3* handle() const { return db_; }
@@ -306,7 +318,7 @@ private:
     sqlite3* db_;
     QByteArray user_;
     Dialect dialect_;
-    std::unique_ptr<SqliteRoutines> routines_;
+    std::vector<std::unique_ptr<ConnectionExtension>> extensions_;
 };
 
 QString sessionUserName(const QString& userName) {
@@ -319,6 +331,10 @@ QString sessionUserName(const QString& userName) {
 }
 
 }  // namespace
+
+void addConnectionSetup(ConnectionSetup setup) {
+    connectionSetups().push_back(std::move(setup));
+}
 
 std::unique_ptr<Connection> openSqlite(const QString& path, const QString& userName) {
     if (path.trimmed().isEmpty())

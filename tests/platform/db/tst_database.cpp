@@ -104,7 +104,8 @@ private slots:
         QVERIFY(database.connected() && !database.adopted());
         QCOMPARE(hookRuns, 1);
         database.close();
-        QCOMPARE(sessionRows(database), 2);
+        // A new session: it sees the row its own hook wrote, not the closed session's.
+        QCOMPARE(sessionRows(database), 1);
         QCOMPARE(hookRuns, 2);
     }
 
