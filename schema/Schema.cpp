@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 // The scripts are compiled into this static library; register them before first use.
 static void initSchemaResources() {
@@ -49,18 +50,9 @@ void runScripts(db::Connection& connection) {
 
 void install(db::Connection& connection) {
     initSchemaResources();
-    if (connection.inTransaction()) {
-        runScripts(connection);
-        return;
-    }
-    connection.begin();
-    try {
-        runScripts(connection);
-    } catch (...) {
-        connection.rollback();
-        throw;
-    }
-    connection.commit();
+    db::Transaction transaction(connection);
+    runScripts(connection);
+    transaction.commit();
 }
 
 }  // namespace schema

@@ -93,8 +93,6 @@ Connection& Database::connection() {
 }
 
 void Database::startTransaction() {
-    if (inTransaction())
-        throw Error(QStringLiteral("A transaction is already active"));
     connection().begin();
 }
 

@@ -66,14 +66,12 @@ void PgConnection::exec(const QString& script) {
     checked(send(script.toUtf8()));
 }
 
-void PgConnection::begin() {
-    if (inTransaction())
-        throw Error(QStringLiteral("There is already a transaction in progress"));
+void PgConnection::beginTransaction() {
     checked(send("BEGIN"));
     ++transactionCount_;
 }
 
-void PgConnection::commit() {
+void PgConnection::commitTransaction() {
     const PgResult result = checked(send("COMMIT"));
     // Committing a transaction that an error aborted rolls it back; only the tag says so.
     if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
@@ -82,9 +80,7 @@ void PgConnection::commit() {
                            "failed"));
 }
 
-void PgConnection::rollback() {
-    if (!inTransaction())
-        return;
+void PgConnection::rollbackTransaction() {
     for (PgCursor* cursor : cursors_)
         cursor->keepRowsThroughRollback(transactionCount_);
     checked(send("ROLLBACK"));

@@ -53,9 +53,6 @@ public:
     // it act on the caller's transaction.
     void exec(const QString& script) override;
 
-    void begin() override;
-    void commit() override;
-    void rollback() override;
     bool inTransaction() const override;
 
     // Runs one statement and returns its result; throws PgError with the server's message.
@@ -67,6 +64,11 @@ public:
 
     void attach(PgCursor* cursor);
     void detach(PgCursor* cursor);
+
+protected:
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
 
 private:
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
