@@ -121,8 +121,20 @@ void PgConnection::detach(PgCursor* cursor) {
     std::erase(cursors_, cursor);
 }
 
+// The statement that met the dropped connection has failed with it; the next one resets the
+// same handle, which may be the host's, so that work can go on once the server is back.
+void PgConnection::resetWhenLost() {
+    if (PQstatus(handle_.get()) != CONNECTION_BAD)
+        return;
+    PQreset(handle_.get());
+    if (PQstatus(handle_.get()) != CONNECTION_OK)
+        throw Error(trimmedText(PQerrorMessage(handle_.get())));
+    exec(kSessionSettings);
+}
+
 // Without parameters the text may hold several statements.
 PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+    resetWhenLost();
     if (params.empty())
         return PgResult(PQexec(handle_.get(), sql.constData()));
     std::vector<Oid> types;

@@ -39,7 +39,8 @@ private:
 
 // A connection to a PostgreSQL server through libpq. As on Oracle, a failing statement
 // leaves an explicit transaction open with its earlier work: inside one, every statement
-// runs under a savepoint that is rolled back when it fails.
+// runs under a savepoint that is rolled back when it fails. A connection that the server
+// dropped is reset on the same handle before the next statement.
 class PgConnection : public Connection {
 public:
     // Takes an open handle and sets up the session.
@@ -71,6 +72,7 @@ protected:
     void rollbackTransaction() override;
 
 private:
+    void resetWhenLost();
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
     PgResult checked(PgResult result) const;
 

@@ -2,6 +2,7 @@
 // their update statements.
 #include <QTest>
 
+#include "platform/db/Driver.h"
 #include "platform/db/Error.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -284,6 +285,47 @@ private slots:
         query.commitUpdates();
         QCOMPARE(storedNames(), deleting ? QStringList({"segundo", "nome 3"})
                                          : QStringList({"primeiro", "segundo", "nome 3"}));
+    }
+
+    // A save that fails because the database is out of reach keeps every change, and the same
+    // save succeeds once the database is back. PostgreSQL: the server drops the session.
+    // SQLite, which has no server: another session holds the write lock, and this one does not
+    // wait for it.
+    void saveAfterTheDatabaseWasOutOfReach_data() { test::addBackendRows(); }
+    void saveAfterTheDatabaseWasOutOfReach() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.edit();
+        query.fieldByName("NOME").setAsString("mudado");
+        query.post();
+        query.next();
+        query.remove();
+
+        const std::unique_ptr<db::Connection> other = db::openConnection(database.connectParams());
+        if (backend == Backend::Postgres) {
+            const std::unique_ptr<db::Cursor> session =
+                database.connection().prepare({"SELECT pg_backend_pid()", {}});
+            session->execute();
+            QVERIFY(session->fetch());
+            // Waits until the session is gone.
+            other->exec(QString("SELECT pg_terminate_backend(%1, 60000)")
+                            .arg(session->value(0).toLongLong()));
+        } else {
+            database.connection().exec("PRAGMA busy_timeout = 0");
+            other->begin();
+        }
+        QVERIFY_THROWS_EXCEPTION(db::Error, query.applyUpdates());
+        QVERIFY(query.updatesPending());
+        QCOMPARE(query.fetchedRows(), 1);
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("mudado"));
+
+        other->rollback();
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(storedNames(), QStringList{"mudado"});
     }
 
     // Statements made only of comments write nothing and need no row.
