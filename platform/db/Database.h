@@ -57,6 +57,8 @@ public:
     // The connection, connecting by itself first when detached.
     Connection& connection();
 
+    // Throws db::Error while a transaction is open. Commit and rollback with none open do
+    // nothing. For a unit of work that must end either way, use db::Transaction.
     void startTransaction();
     void commit();
     void rollback();
