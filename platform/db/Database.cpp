@@ -70,6 +70,10 @@ void Database::open() {
         return;
     owned_ = openConnection(params_);
     connection_ = owned_.get();
+    owned_->afterReset = [this] {
+        if (afterConnect)
+            afterConnect(*this);
+    };
     if (!afterConnect)
         return;
     try {

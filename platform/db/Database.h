@@ -47,7 +47,8 @@ public:
     // owner, a connection of our own is closed.
     void release();
     // Connects by itself from the parameter list, then runs afterConnect. A failing hook
-    // closes the connection again and its error reaches the caller.
+    // closes the connection again and its error reaches the caller. The hook runs again
+    // when the driver connects anew after the server dropped the connection.
     void open();
     // The same as release().
     void close();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "FieldType.h"
@@ -61,6 +62,10 @@ public:
 
     // Runs a native script: one or more statements with no parameters and no result.
     virtual void exec(const QString& script) = 0;
+
+    // Runs when a driver has connected again after the server dropped the connection, before
+    // the statement that found it dropped: whoever set the session up does so again here.
+    std::function<void()> afterReset;
 
 protected:
     virtual void beginTransaction() = 0;

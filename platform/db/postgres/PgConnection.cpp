@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <utility>
 
@@ -123,13 +125,19 @@ void PgConnection::detach(PgCursor* cursor) {
 
 // The statement that met the dropped connection has failed with it; the next one resets the
 // same handle, which may be the host's, so that work can go on once the server is back.
+// A session whose setting up failed is reset again, until it is set up whole.
 void PgConnection::resetWhenLost() {
-    if (PQstatus(handle_.get()) != CONNECTION_BAD)
+    if (settingUp_ || (sessionReady_ && PQstatus(handle_.get()) != CONNECTION_BAD))
         return;
+    sessionReady_ = false;
     PQreset(handle_.get());
     if (PQstatus(handle_.get()) != CONNECTION_OK)
         throw Error(trimmedText(PQerrorMessage(handle_.get())));
+    const QScopedValueRollback<bool> settingUp(settingUp_, true);
     exec(kSessionSettings);
+    if (afterReset)
+        afterReset();
+    sessionReady_ = true;
 }
 
 // Without parameters the text may hold several statements.

@@ -81,6 +81,8 @@ private:
     int cursorCount_ = 0;
     int transactionCount_ = 0;
     std::vector<PgCursor*> cursors_;
+    bool sessionReady_ = true;  // false from a reset until the session is set up again
+    bool settingUp_ = false;
 };
 
 // Connects from a parameter list: SERVER NAME is a libpq connection string; DATABASE, USER

@@ -212,6 +212,15 @@ private slots:
              },
              {1, 2},
              false},
+            {"ended by a COMMIT statement",
+             [](Database& database) {
+                 db::Transaction unit(database);
+                 insertSample(1);
+                 database.connection().exec("COMMIT");
+                 QVERIFY(!database.inTransaction());
+             },
+             {1},
+             false},
             {"destroyed after a commit elsewhere",
              [](Database& database) {
                  db::Transaction unit(database);
@@ -288,6 +297,40 @@ private slots:
         QCOMPARE(database.inTransaction(), stillOpen);
         database.commit();
         QCOMPARE(sampleIds(), stored);
+    }
+
+    // The server dropped a session of the database's own: the statement that meets the loss
+    // fails, the next one runs on the same connection set up again by the after-connect hook.
+    void afterConnectRunsAgainWhenTheServerDroppedTheSession() {
+        if (!test::postgresAvailable())
+            QSKIP("Needs a database server; VELTA_TEST_PG is not set");
+        TestDatabase fixture(Backend::Postgres, TestDatabase::Schema, "Host");
+        Database database("Data_Base");
+        database.setParams(fixture.connectParams());
+        int hookRuns = 0;
+        database.afterConnect = [&](Database& connected) {
+            ++hookRuns;
+            Statement company(connected.alias());
+            company.setSql({"BEGIN VELTA.PKG_VELTA.SET_EMPRESA(7); END;"});
+            company.execute();
+        };
+        const auto currentCompany = [] {
+            return test::scalar("select VELTA.PKG_VELTA.Get_Empresa from dual").toInt();
+        };
+        QCOMPARE(currentCompany(), 7);
+        db::Connection& connection = database.connection();
+        const std::unique_ptr<db::Cursor> session =
+            connection.prepare({"SELECT pg_backend_pid()", {}});
+        session->execute();
+        QVERIFY(session->fetch());
+        // Waits until the session is gone.
+        fixture.connection().exec(
+            QString("SELECT pg_terminate_backend(%1, 60000)").arg(session->value(0).toLongLong()));
+
+        QVERIFY_THROWS_EXCEPTION(db::Error, currentCompany());
+        QCOMPARE(currentCompany(), 7);
+        QCOMPARE(hookRuns, 2);
+        QCOMPARE(&database.connection(), &connection);
     }
 
     // Nothing open: commit and rollback do nothing, alike on every driver; beginning twice is
