@@ -319,13 +319,7 @@ private slots:
         };
         QCOMPARE(currentCompany(), 7);
         db::Connection& connection = database.connection();
-        const std::unique_ptr<db::Cursor> session =
-            connection.prepare({"SELECT pg_backend_pid()", {}});
-        session->execute();
-        QVERIFY(session->fetch());
-        // Waits until the session is gone.
-        fixture.connection().exec(
-            QString("SELECT pg_terminate_backend(%1, 60000)").arg(session->value(0).toLongLong()));
+        test::dropServerSession(connection);
 
         QVERIFY_THROWS_EXCEPTION(db::Error, currentCompany());
         QCOMPARE(currentCompany(), 7);

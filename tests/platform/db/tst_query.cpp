@@ -306,13 +306,7 @@ private slots:
 
         const std::unique_ptr<db::Connection> other = db::openConnection(database.connectParams());
         if (backend == Backend::Postgres) {
-            const std::unique_ptr<db::Cursor> session =
-                database.connection().prepare({"SELECT pg_backend_pid()", {}});
-            session->execute();
-            QVERIFY(session->fetch());
-            // Waits until the session is gone.
-            other->exec(QString("SELECT pg_terminate_backend(%1, 60000)")
-                            .arg(session->value(0).toLongLong()));
+            test::dropServerSession(database.connection());
         } else {
             database.connection().exec("PRAGMA busy_timeout = 0");
             other->begin();
