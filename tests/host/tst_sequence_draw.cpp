@@ -1,7 +1,8 @@
-// Keys drawn by two processes at once: each draws a key and saves a row with it, again and
-// again, while the other holds its own short write transactions. Every draw waits for the
-// other writer and succeeds, and no key comes twice. The test binary is its own second
-// program: started with --draw-keys it is one of the two processes.
+// Drawing keys from a sequence. Two processes at once: each draws a key and saves a row with
+// it, again and again, while the other holds its own short write transactions; every draw
+// waits for the other writer and succeeds, and no key comes twice. The test binary is its own
+// second program: started with --draw-keys it is one of the two processes. A draw inside an
+// open transaction is part of it.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
@@ -83,6 +84,25 @@ private slots:
                      kDrawsEach);
         QCOMPARE(test::scalar("select count(distinct id) from velta.amostra").toInt(),
                  2 * kDrawsEach);
+    }
+
+    // Inside a save's open transaction a draw is part of it: the transaction stays open with
+    // its earlier work, also when the draw fails.
+    void drawInsideAnOpenTransaction_data() { test::addBackendRows(); }
+    void drawInsideAnOpenTransaction() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        database.database().startTransaction();
+        test::execute("insert into velta.amostra (id, nome) values (1, 'antes')");
+        const double first = ProximoValorSequencia(kSequence);
+        QVERIFY(database.database().inTransaction());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ProximoValorSequencia("VELTA_PEC.SQ_NADA"));
+        QVERIFY(database.database().inTransaction());
+        QCOMPARE(ProximoValorSequencia(kSequence), first + 1);
+        database.database().commit();
+        QCOMPARE(test::scalar("select nome from velta.amostra where id = 1").toString(),
+                 QString("antes"));
     }
 };
 
