@@ -5,6 +5,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 // The scripts are compiled into this static library; register them before first use.
 static void initSchemaResources() {
@@ -58,18 +59,9 @@ void runScripts(db::Connection& connection) {
 
 void install(db::Connection& connection) {
     initSchemaResources();
-    if (connection.inTransaction()) {
-        runScripts(connection);
-        return;
-    }
-    connection.begin();
-    try {
-        runScripts(connection);
-    } catch (...) {
-        connection.rollback();
-        throw;
-    }
-    connection.commit();
+    db::Transaction transaction(connection);
+    runScripts(connection);
+    transaction.commit();
 }
 
 }  // namespace schema

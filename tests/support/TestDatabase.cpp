@@ -48,6 +48,16 @@ bool postgresAvailable() {
     return !postgresServer().isEmpty();
 }
 
+void dropServerSession(db::Connection& connection) {
+    const std::unique_ptr<db::Cursor> session =
+        connection.prepare({QStringLiteral("SELECT pg_backend_pid()"), {}});
+    session->execute();
+    if (!session->fetch())
+        throw db::Error(QStringLiteral("The server named no session"));
+    onServer(QStringLiteral("SELECT pg_terminate_backend(%1, 60000)")
+                 .arg(session->value(0).toLongLong()));
+}
+
 TestDatabase::TestDatabase(db::Backend backend, Content content, const QString& alias)
     : backend_(backend) {
     if (backend == db::Backend::Sqlite) {

@@ -306,13 +306,14 @@ public:
         throw Error(text);
     }
 
-    void begin() override { exec(QStringLiteral("BEGIN")); }
-    void commit() override { exec(QStringLiteral("COMMIT")); }
-    void rollback() override {
-        if (inTransaction())
-            exec(QStringLiteral("ROLLBACK"));
-    }
     bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+
+protected:
+    // Immediate: the write lock is taken, waiting through the busy timeout, before any read.
+    // A deferred transaction that reads first cannot wait for it later.
+    void beginTransaction() override { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    void commitTransaction() override { exec(QStringLiteral("COMMIT")); }
+    void rollbackTransaction() override { exec(QStringLiteral("ROLLBACK")); }
 
 private:
     sqlite3* db_;
