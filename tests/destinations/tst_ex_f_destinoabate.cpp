@@ -55,8 +55,9 @@ private slots:
         QFETCH(int, serverAhead);
         QFETCH(bool, opens);
         TestDatabase host(backend, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
         application.localClock = [&] { return DataHoraServidor().addSecs(-serverAhead); };
         ui::FakeDialogs dialogs;
         int listed = 0;
@@ -77,8 +78,9 @@ private slots:
     void modalWindowListsActiveDestinations() {
         QFETCH(Backend, backend);
         TestDatabase host(backend, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
         QSet<QString> kinds;
         QSet<double> states;
         ModalWindows windows([&](QWidget*) {
@@ -96,9 +98,10 @@ private slots:
 
     void everyModelessCallAddsAWindow() {
         TestDatabase host(Backend::Sqlite, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         {
             TModuleApplication application;
-            application.DBSync(&host.connection());
+            application.DBSync(&handle);
             ui::FakeDialogs dialogs;
             application.Ex_F_DestinoAbate(false);
             TF_DestinoAbate* first = F_DestinoAbate;

@@ -17,7 +17,9 @@ namespace db::postgres {
 
 class PgCursor;
 
+// Finishes a connection this layer opened; leaves one it adopted open for its owner.
 struct PgConnCloser {
+    bool owned = true;
     void operator()(pg_conn* handle) const;
 };
 struct PgResultClearer {
@@ -42,7 +44,8 @@ private:
 // runs under a savepoint that is rolled back when it fails.
 class PgConnection : public Connection {
 public:
-    // Takes an open handle and sets up the session.
+    // Takes an open handle and sets up the session: text in UTF-8 and dates in ISO order,
+    // which this layer reads, and, on a handle of its own, notices kept off any console.
     explicit PgConnection(PgHandle handle);
     ~PgConnection() override;
 
@@ -57,6 +60,8 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+
+    pg_conn* handle() const { return handle_.get(); }
 
     // Runs one statement and returns its result; throws PgError with the server's message.
     PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {});
@@ -78,6 +83,13 @@ private:
     int transactionCount_ = 0;
     std::vector<PgCursor*> cursors_;
 };
+
+// A connection over a handle that someone else opened and keeps open; see
+// db::adoptConnection.
+std::unique_ptr<Connection> adoptPostgres(pg_conn* handle);
+
+// The native handle behind a PostgreSQL connection of this layer, to hand to another program.
+pg_conn* nativeHandle(Connection& connection);
 
 // Connects from a parameter list: SERVER NAME is a libpq connection string; DATABASE, USER
 // NAME and PASSWORD, when given, override what it says. Throws db::Error with libpq's
