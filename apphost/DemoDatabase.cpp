@@ -1,8 +1,13 @@
 #include "DemoDatabase.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <memory>
 
 #include "host/InstallationSettings.h"
 #include "platform/db/Error.h"
@@ -14,15 +19,78 @@
 namespace apphost {
 namespace {
 
-bool hasSchema(db::Database& database) {
-    db::Statement probe(database.alias());
-    probe.setSql({QStringLiteral("SELECT COUNT(*) N FROM VELTA_PEC.DESTINO_ABATE WHERE 1 = 0")});
-    try {
-        probe.open();
+const QString registerTable = QStringLiteral("VELTA_PEC.DESTINO_ABATE");
+
+// The tables and views of an SQLite file, as SCHEMA.NAME, read without changing the file; a
+// missing file holds none. Opening it through the database layer would already change it
+// (its journal mode), so a file that may belong to another application is read first with
+// SQLite alone. Throws db::Error with SQLite's own message.
+QStringList sqliteTables(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {};
+    sqlite3* file = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const auto finish = qScopeGuard([&] {
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(file);
+    });
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(file,
+                           "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND "
+                           "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        throw db::Error(QString::fromUtf8(sqlite3_errmsg(file)));
+    QStringList tables;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+        tables << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    if (step != SQLITE_DONE)
+        throw db::Error(QString::fromUtf8(sqlite3_errmsg(file)));
+    return tables;
+}
+
+// The tables and views of a PostgreSQL database outside the system's schemas, as SCHEMA.NAME.
+QStringList postgresTables(db::Connection& connection) {
+    const std::unique_ptr<db::Cursor> cursor = connection.prepare(
+        {QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c "
+                        "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                        "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') "
+                        "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+                        "AND n.nspname NOT LIKE 'pg\\_%'"),
+         {}});
+    cursor->execute();
+    QStringList tables;
+    while (cursor->fetch())
+        tables << cursor->value(0).toString();
+    return tables;
+}
+
+// True for an empty database, false for a register; a database that holds anything else
+// belongs to someone else and is refused.
+bool isEmpty(const QStringList& tables) {
+    if (tables.isEmpty())
         return true;
-    } catch (const db::Error&) {
+    if (tables.contains(registerTable, Qt::CaseInsensitive))
         return false;
+    throw db::Error(
+        QStringLiteral("it is neither empty nor a destination register database; it was left "
+                       "as it is"));
+}
+
+// Opens the database and tells whether it is empty; one that holds anything but the register
+// is refused and left unchanged. An SQLite file is read before the database layer opens it,
+// since opening changes the file (its journal mode).
+bool openEmptyOrRegister(db::Database& database) {
+    if (database.param(QStringLiteral("DRIVER"))
+            .compare(QLatin1String("POSTGRES"), Qt::CaseInsensitive) == 0) {
+        database.open();
+        return isEmpty(postgresTables(database.connection()));
     }
+    const bool empty = isEmpty(sqliteTables(database.param(QStringLiteral("DATABASE"))));
+    database.open();
+    return empty;
 }
 
 bool hasDemoData(db::Database& database) {
@@ -68,8 +136,13 @@ DatabaseTarget DatabaseOptions::target(const QCommandLineParser& parser) const {
 void openDemoDatabase(db::Database& database, const DatabaseTarget& target, QTextStream& out) {
     schema::registerWithDatabaseLayer();
     database.setParams(target.params);
-    database.open();
-    if (!hasSchema(database)) {
+    bool empty = false;
+    try {
+        empty = openEmptyOrRegister(database);
+    } catch (const db::Error& error) {
+        throw db::Error(QStringLiteral("cannot open %1: %2").arg(target.name, error.message()));
+    }
+    if (empty) {
         schema::install(database.connection());
         out << "Created the schema in " << target.name << ".\n";
     }

@@ -41,10 +41,12 @@ private:
     QCommandLineOption postgres_;
 };
 
-// Connects the database; a new one gets the schema and the demo data first, the role's
-// password coming from the installation settings (made there when missing). Tells out what
-// it created. A demo data load that failed before left no rows behind, so it is simply
-// tried again.
+// Connects the database; an empty one gets the schema, and a register without companies the
+// demo data, the role's password coming from the installation settings (made there when
+// missing). Tells out what it created. A demo data load that failed before left no rows
+// behind, so it is simply tried again. A database that holds anything else (another
+// application's) is refused with db::Error and left unchanged. A failure to open or read
+// the database is a db::Error "cannot open NAME: why".
 void openDemoDatabase(db::Database& database, const DatabaseTarget& target, QTextStream& out);
 
 }  // namespace apphost

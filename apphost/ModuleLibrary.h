@@ -3,9 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace db {
-class Connection;
-}
+#include "platform/db/DatabaseHandle.h"
 
 namespace apphost {
 
@@ -22,7 +20,7 @@ public:
     ModuleLibrary(const ModuleLibrary&) = delete;
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
-    void dbSync(db::Connection* handle) const { dbSync_(0, handle, 0); }
+    void dbSync(const VeltaDatabaseHandle& handle) const { dbSync_(0, &handle, 0); }
     void exFDestinoAbate(bool modal) const { exFDestinoAbate_(0, modal ? 1 : 0); }
     void libExit() const { libExit_(); }
 
@@ -32,7 +30,7 @@ private:
 
     QString path_;
     void* library_;
-    void (*dbSync_)(std::int32_t, db::Connection*, std::int32_t);
+    void (*dbSync_)(std::int32_t, const VeltaDatabaseHandle*, std::int32_t);
     void (*exFDestinoAbate_)(std::int32_t, std::int32_t);
     void (*libExit_)();
 };

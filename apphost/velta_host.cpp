@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "DemoDatabase.h"
@@ -105,6 +107,40 @@ bool hasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Closes every window, from a running event loop only: a window still opening (its show
+// handler processes events) would be hidden before its own loop starts, and that loop would
+// then never end. Until a loop runs, it tries again shortly.
+void closeAllWindowsWhenRunning() {
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(10, qApp, closeAllWindowsWhenRunning);
+        return;
+    }
+    QApplication::closeAllWindows();
+}
+
+// Closes every window a given time after the first window is shown, for unattended checks.
+// Counting from the start would close nothing when the time runs out before the module shows
+// its window, which then stays open.
+class CloseAfterFirstWindow : public QObject {
+public:
+    explicit CloseAfterFirstWindow(int milliseconds) : milliseconds_(milliseconds) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(milliseconds_, qApp, closeAllWindowsWhenRunning);
+        }
+        return false;
+    }
+
+private:
+    int milliseconds_;
+};
+
 bool moduleShowsAWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
@@ -117,20 +153,16 @@ int run(QApplication& app, const Options& options) {
     const apphost::ModuleLibrary module(
         options.module.isEmpty() ? apphost::ModuleLibrary::defaultPath() : options.module);
     db::Database database(QStringLiteral("Host"));
-    try {
-        apphost::openDemoDatabase(database, options.database, out);
-    } catch (const db::Error& error) {
-        throw db::Error(
-            QStringLiteral("cannot open %1: %2").arg(options.database.name, error.message()));
-    }
+    apphost::openDemoDatabase(database, options.database, out);
     apphost::writeHandOver(database, apphost::handOverParams(options.database.params,
                                                              options.language, options.company));
-    module.dbSync(&database.connection());
+    module.dbSync(db::databaseHandle(database.connection()));
     out << "Module synchronised with " << options.database.name << " (language "
         << languageNames[options.language - 1] << ", company " << options.company << ")."
         << Qt::endl;
+    std::optional<CloseAfterFirstWindow> closing;
     if (options.closeAfter >= 0)
-        QTimer::singleShot(options.closeAfter, &app, [] { QApplication::closeAllWindows(); });
+        closing.emplace(options.closeAfter);
     module.exFDestinoAbate(options.modal);
     if (!options.modal && moduleShowsAWindow())
         app.exec();

@@ -25,8 +25,10 @@ public:
     QString rolePassword() const { return value("role_password"); }
 
     // The role password; when the file has none, a new random one of 29 upper-case letters
-    // and digits is generated and stored, readable by the owner only. Throws
-    // std::runtime_error when it cannot be stored.
+    // and digits is generated and stored in a file readable by the owner only from before
+    // the password reaches it. Throws std::runtime_error, naming the file, when it cannot be
+    // stored, and when the file exists but is not an INI file (a shell profile, binary
+    // data): such a file is never written.
     QString ensureRolePassword();
 
 private:

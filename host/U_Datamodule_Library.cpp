@@ -107,13 +107,15 @@ void TDataModule_Library::SetEmpresa(double codigoEmpresa) {
     executeSetEmpresa(statement, codigoEmpresa);
 }
 
-void TDataModule_Library::adoptHostConnection(db::Connection* handle) {
+void TDataModule_Library::adoptHostConnection(const VeltaDatabaseHandle* handle) {
     Database1.closeClients();
     Database1.close();
-    Database1.adopt(handle);
+    if (!handle)
+        throw db::Error(QStringLiteral("Invalid database handle"));
+    Database1.adopt(*handle);
     const QString handOver = LeParametrosSessao();
     Database1.release();
     Database1.setParams(handOver.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-    Database1.adopt(handle);
+    Database1.adopt(*handle);
     siLangDispatcher_Main.setLanguage(languageNumber(Database1));
 }

@@ -33,8 +33,8 @@ public:
     // consumed on the host's connection, become the whole parameter list, and the
     // parameter LANGUAGE selects the language (1 when missing or not a number). A failing
     // read leaves the connection attached and the rows in place, and its error reaches the
-    // caller.
-    void adoptHostConnection(db::Connection* handle);
+    // caller; so does a null or unknown handle.
+    void adoptHostConnection(const VeltaDatabaseHandle* handle);
 
     // Makes a company the current company of the database session.
     void SetEmpresa(double codigoEmpresa);

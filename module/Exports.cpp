@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ModuleApplication.h"
+#include "platform/db/DatabaseHandle.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ TModuleApplication& started() {
 
 }  // namespace
 
-// The first and third arguments are not read; the modal flag is the low 8 bits of its
-// argument.
-extern "C" VELTA_MODULE_API void DBSync(std::int32_t, db::Connection* handle, std::int32_t) {
+// The first and third arguments are not read; the second is the host's connection, its
+// native handle with its kind. The modal flag is the low 8 bits of its argument.
+extern "C" VELTA_MODULE_API void DBSync(std::int32_t, const VeltaDatabaseHandle* handle,
+                                        std::int32_t) {
     started().DBSync(handle);
 }
 

@@ -17,7 +17,7 @@ TModuleApplication::~TModuleApplication() {
     ui::Guard::clearExceptionHandler();
 }
 
-void TModuleApplication::DBSync(db::Connection* handle) {
+void TModuleApplication::DBSync(const VeltaDatabaseHandle* handle) {
     if (!mainWindow_) {
         mainWindow_ = std::make_unique<QWidget>();
         mainWindow_->setObjectName(QStringLiteral("Application"));

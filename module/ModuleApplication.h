@@ -11,9 +11,7 @@ class TDataModule_Library;
 class TF_DestinoAbate;
 class TF_Erro;
 
-namespace db {
-class Connection;
-}
+struct VeltaDatabaseHandle;
 
 #define VELTA_MODULE_API __attribute__((visibility("default")))
 
@@ -27,15 +25,16 @@ public:
     TModuleApplication();
     ~TModuleApplication() override;
 
-    // Binds the module to the host's open connection: the error window becomes the
-    // exception event, and the connection's parameters and the language come from the
-    // host's hand-over. Steps done before a failure stay done.
-    void DBSync(db::Connection* handle);
+    // Binds the module to the host's open connection, given by its native handle: the
+    // error window becomes the exception event, and the connection's parameters and the
+    // language come from the host's hand-over. Steps done before a failure stay done.
+    void DBSync(const VeltaDatabaseHandle* handle);
     // Opens a new destination list window, F_DestinoAbate. Modal: once the server's clock
     // agrees, shown until the user closes it, then freed. Modeless: shown at once and kept
     // until the application object goes.
     void Ex_F_DestinoAbate(bool modal);
-    // Frees the module-wide objects; the host's connection stays open.
+    // Frees the module-wide objects; the host's connection stays open, with nothing of the
+    // module left on it.
     void LibExit();
 
     // This computer's clock, which a modal call compares with the server's.

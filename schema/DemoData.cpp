@@ -12,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtEndian>
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -839,14 +841,24 @@ void loadDemoData(db::Database& database, const QString& rolePassword) {
     inTransaction(database, [&] { DemoLoader(database).load(rolePassword); });
 }
 
-void fillDestinations(db::Database& database, int count) {
+int fillDestinations(db::Database& database, int count) {
+    int written = 0;
     inTransaction(database, [&] {
         const DestinationGenerator generator(database);
-        const int first = int(destinationCount(database)) + 1;
+        const qlonglong held = destinationCount(database);
+        // Generated rows are numbered on from the rows the table holds.
+        const qlonglong room = std::numeric_limits<int>::max() - held;
+        if (count < 0 || count > room)
+            throw db::Error(QStringLiteral("Cannot add %1 generated destinations: the table "
+                                           "holds %2 rows, and at most %3 more can be numbered")
+                                .arg(count)
+                                .arg(held)
+                                .arg(std::max(room, qlonglong(0))));
         DestinationWriter writer(database.connection());
-        for (int n = first; n < first + count; ++n)
+        for (int n = int(held) + 1; written < count; ++n, ++written)
             writer.write(generator.row(n));
     });
+    return written;
 }
 
 }  // namespace schema

@@ -14,7 +14,9 @@ namespace schema {
 void loadDemoData(db::Database& database, const QString& rolePassword);
 
 // Adds count generated destination and origin rows of varied state, type and priority,
-// some of them pointing at the reference rows of the demo data. One transaction.
-void fillDestinations(db::Database& database, int count);
+// some of them pointing at the reference rows of the demo data, and returns how many it
+// wrote. One transaction. A count that is negative or would number rows beyond the
+// largest int is refused with db::Error, and nothing is written.
+int fillDestinations(db::Database& database, int count);
 
 }  // namespace schema

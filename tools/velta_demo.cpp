@@ -63,8 +63,8 @@ int run(const QCoreApplication& app) {
     db::Database database(QStringLiteral("Data_Base"));
     apphost::openDemoDatabase(database, options.database, out);
     if (options.fill > 0) {
-        schema::fillDestinations(database, options.fill);
-        out << "Added " << options.fill << " generated destinations and origins.\n";
+        const int written = schema::fillDestinations(database, options.fill);
+        out << "Added " << written << " generated destinations and origins.\n";
     }
     if (options.show) {
         out << "Database: " << options.database.name << "\n\n";

@@ -59,6 +59,14 @@ void Database::adopt(Connection* handle) {
         throw Error(QStringLiteral("Invalid database handle"));
     close();
     connection_ = handle;
+    adopted_ = true;
+}
+
+void Database::adopt(const VeltaDatabaseHandle& handle) {
+    close();
+    owned_ = adoptConnection(handle);
+    connection_ = owned_.get();
+    adopted_ = true;
 }
 
 void Database::release() {
@@ -87,6 +95,7 @@ void Database::open() {
 void Database::close() {
     closeClients();
     connection_ = nullptr;
+    adopted_ = false;
     owned_.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "DatabaseHandle.h"
 #include "Driver.h"
 
 namespace db {
@@ -42,7 +43,12 @@ public:
     // The value of NAME=value, or an empty text.
     QString param(const QString& name) const;
 
+    // Works on a connection that someone else owns and keeps open.
     void adopt(Connection* handle);
+    // Works on a native handle that someone else opened, possibly a program built apart
+    // from this one; the handle is never closed, and letting it go leaves nothing of this
+    // layer on it.
+    void adopt(const VeltaDatabaseHandle& handle);
     // Lets the handle go, closing every client first; an adopted handle stays open for its
     // owner, a connection of our own is closed.
     void release();
@@ -53,7 +59,7 @@ public:
     // The same as release().
     void close();
     bool connected() const { return connection_ != nullptr; }
-    bool adopted() const { return connected() && !owned_; }
+    bool adopted() const { return connected() && adopted_; }
 
     // The connection, connecting by itself first when detached.
     Connection& connection();
@@ -78,6 +84,7 @@ private:
     QStringList params_;
     Connection* connection_ = nullptr;
     std::unique_ptr<Connection> owned_;
+    bool adopted_ = false;
     std::vector<DatabaseClient*> clients_;
 };
 

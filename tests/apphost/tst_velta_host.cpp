@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/db/sqlite/SqliteConnection.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -32,7 +33,7 @@ class TestVeltaHost : public QObject {
 private:
     QTemporaryDir home_;
 
-    Run run(const QStringList& arguments) {
+    Run run(const QStringList& arguments, const QString& closeAfter = "500") {
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_.path());
@@ -42,7 +43,7 @@ private:
         environment.remove("VELTA_SETTINGS");
         host.setProcessEnvironment(environment);
         // The register stays open until its user closes it; here it closes by itself.
-        host.start(VELTA_HOST, arguments + QStringList{"--close-after", "500"});
+        host.start(VELTA_HOST, arguments + QStringList{"--close-after", closeAfter});
         if (!host.waitForFinished(120000)) {
             host.kill();
             host.waitForFinished();
@@ -53,6 +54,16 @@ private:
     }
 
     QString demoDatabase() const { return home_.filePath("data/velta/velta-demo.sqlite"); }
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QString conninfo(const test::TestDatabase& database) {
+        return db::paramValue(database.connectParams(), "SERVER NAME") +
+               " dbname=" + db::paramValue(database.connectParams(), "DATABASE");
+    }
 
 private slots:
     void help() {
@@ -126,13 +137,102 @@ private slots:
         QCOMPARE(rows.field(0).asInteger(), 0);
     }
 
+    // The closing time counts from the first window shown, so even no time at all closes
+    // the register instead of leaving it open.
+    void closesAfterNoTime_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("modal") << QStringList{};
+        QTest::newRow("modeless") << QStringList{"--modeless"};
+    }
+    void closesAfterNoTime() {
+        QFETCH(QStringList, arguments);
+        const Run result = run(arguments << "--db" << home_.filePath("closing.sqlite"), "0");
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("Module synchronised with"), qPrintable(result.err));
+    }
+
+    // A file of another application is refused with one line and stays as it was, byte for
+    // byte; so does a file that is no database at all, with SQLite's own reason.
+    void leavesAForeignSqliteFileAlone_data() {
+        QTest::addColumn<QString>("tables");  // SQL that makes the file; empty: raw bytes
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("another application's database")
+            << "CREATE TABLE CLIENTES (ID INTEGER, NOME TEXT); INSERT INTO CLIENTES VALUES (1, "
+               "'Ana');"
+            << QByteArray() << "it is neither empty nor a destination register database";
+        QTest::newRow("a view only") << "CREATE VIEW V AS SELECT 1 N;" << QByteArray()
+                                     << "it is neither empty nor a destination register database";
+        QTest::newRow("not a database")
+            << "" << QByteArray("export PATH=/usr/bin\n").repeated(40) << "file is not a database";
+    }
+    void leavesAForeignSqliteFileAlone() {
+        QFETCH(QString, tables);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        const QString path = home_.filePath(QString(QTest::currentDataTag()) + ".sqlite");
+        if (tables.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        } else {
+            db::sqlite::openSqlite(path, "")->exec("PRAGMA journal_mode = DELETE; " + tables);
+        }
+        const QByteArray before = contentsOf(path);
+
+        const Run result = run({"--db", path});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errorLine().startsWith("velta-host: cannot open " + path + ": " + error),
+                 qPrintable(result.err));
+        QCOMPARE(result.err.count("velta-host:"), 1);
+        QCOMPARE(contentsOf(path), before);
+        QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
+    // A PostgreSQL database that holds another application's tables gets none of the
+    // register's.
+    void leavesAForeignPostgresDatabaseAlone() {
+        if (!test::postgresAvailable())
+            QSKIP("VELTA_TEST_PG is not set");
+        test::TestDatabase database(db::Backend::Postgres, test::TestDatabase::Empty, "Server");
+        database.connection().exec("CREATE TABLE clientes (id integer, nome text)");
+        const Run result = run({"--pg", conninfo(database)});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errorLine() ==
+                     "velta-host: cannot open the PostgreSQL database: it is neither empty nor "
+                     "a destination register database; it was left as it is",
+                 qPrintable(result.err));
+        const std::unique_ptr<db::Cursor> schemas = database.connection().prepare(
+            {"SELECT COUNT(*) FROM pg_namespace WHERE nspname LIKE 'VELTA%'", {}});
+        schemas->execute();
+        QVERIFY(schemas->fetch());
+        QCOMPARE(schemas->value(0).toLongLong(), 0);
+    }
+
+    // No password reaches the terminal, whatever the connection string libpq could not read
+    // or use.
+    void connectionStringPasswordStaysSecret_data() {
+        QTest::addColumn<QString>("conninfo");
+        QTest::newRow("address with a broken host") << "postgresql://velta:Sekr3tPw@[::1/velta";
+        QTest::newRow("address with a broken escape") << "postgresql://velta:Sekr3tPw%zz@x/velta";
+        QTest::newRow("pairs with a broken quote") << "host=/nonexistent password='Sekr3tPw";
+        QTest::newRow("server that is not there")
+            << "host=/nonexistent dbname=Sekr3tPw password=Sekr3tPw";
+    }
+    void connectionStringPasswordStaysSecret() {
+        QFETCH(QString, conninfo);
+        const Run result = run({"--pg", conninfo});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errorLine().startsWith("velta-host: cannot open the PostgreSQL database: "),
+                 qPrintable(result.err));
+        QVERIFY2(!(result.out + result.err).contains("Sekr3tPw"), qPrintable(result.err));
+    }
+
     void runsOnPostgres() {
         if (!test::postgresAvailable())
             QSKIP("VELTA_TEST_PG is not set");
         test::TestDatabase database(db::Backend::Postgres, test::TestDatabase::Empty, "Server");
-        const Run result =
-            run({"--pg", db::paramValue(database.connectParams(), "SERVER NAME") +
-                             " dbname=" + db::paramValue(database.connectParams(), "DATABASE")});
+        const Run result = run({"--pg", conninfo(database)});
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.contains("Created the schema in the PostgreSQL database."),
                  qPrintable(result.out + result.err));

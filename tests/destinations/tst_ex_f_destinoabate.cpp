@@ -56,8 +56,9 @@ private slots:
         QFETCH(int, serverAhead);
         QFETCH(bool, opens);
         TestDatabase host(backend, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
         application.localClock = [&] { return DataHoraServidor().addSecs(-serverAhead); };
         ui::FakeDialogs dialogs;
         int listed = 0;
@@ -78,8 +79,9 @@ private slots:
     void modalWindowListsActiveDestinations() {
         QFETCH(Backend, backend);
         TestDatabase host(backend, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
         QSet<QString> kinds;
         QSet<double> states;
         ModalWindows windows([&](QWidget*) {
@@ -114,9 +116,10 @@ private slots:
 
     void everyModelessCallAddsAWindow() {
         TestDatabase host(Backend::Sqlite, TestDatabase::DemoData, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         {
             TModuleApplication application;
-            application.DBSync(&host.connection());
+            application.DBSync(&handle);
             ui::FakeDialogs dialogs;
             application.Ex_F_DestinoAbate(false);
             TF_DestinoAbate* first = F_DestinoAbate;

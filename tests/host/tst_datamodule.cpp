@@ -1,9 +1,14 @@
 // The database module: its stored parameter list, the connect step of a connection it opens
 // by itself, the host's hand-over on an adopted connection, and the translation file of the
 // widget library's texts.
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +39,11 @@ public:
     }
 
     db::Connection* handle() { return &database_.connection(); }
+    // The connection as a host hands it over: its native handle.
+    const VeltaDatabaseHandle* native() {
+        native_ = db::databaseHandle(database_.connection());
+        return &native_;
+    }
     QStringList connectParams() const { return database_.connectParams(); }
 
     void run(const QStringList& sql, const QVariantMap& params = {}) {
@@ -64,6 +74,7 @@ public:
 
 private:
     TestDatabase database_;
+    VeltaDatabaseHandle native_{};
 };
 
 // Installation settings in a file of the test's own, named by VELTA_SETTINGS.
@@ -81,6 +92,48 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+// What happened to the files of a folder, as the kernel reports it: "CREATE velta.ini",
+// "MOVED_TO velta.ini", "ATTRIB velta.ini" (a mode change), "MODIFY velta.ini", in order.
+class FolderEvents {
+public:
+    explicit FolderEvents(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch_, QFile::encodeName(folder).constData(),
+                          IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_MODIFY);
+    }
+    ~FolderEvents() { close(watch_); }
+
+    QStringList read() const {
+        QStringList events;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(watch_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const char* kind = event->mask & IN_CREATE     ? "CREATE"
+                                   : event->mask & IN_MOVED_TO ? "MOVED_TO"
+                                   : event->mask & IN_ATTRIB   ? "ATTRIB"
+                                                               : "MODIFY";
+                events << QString("%1 %2").arg(kind, event->len ? event->name : "");
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return events;
+    }
+
+private:
+    int watch_;
+};
+
+int fileMode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777)
+                                                                     : -1;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
 
 }  // namespace
 
@@ -114,6 +167,86 @@ private slots:
         for (const char* name : {"SERVER NAME", "USER NAME", "PASSWORD", "DRIVER", "DATABASE"})
             QCOMPARE(dataModule.Database1.param(name), QString());
         QVERIFY(!QFile::exists(settings.path()));
+    }
+
+    // A file at the settings path that is not an INI file belongs to something else: the
+    // role password is not written into it, the file stays as it was, and the error names it.
+    void rolePasswordStaysOutOfAFileThatIsNoIni_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("shell profile") << QByteArray(
+            "# ~/.profile\nif [ -n \"$BASH_VERSION\" ]; then\n    . ~/.bashrc\nfi\n"
+            "PATH=\"$HOME/bin:$PATH\"\n");
+        QTest::newRow("shell exports") << QByteArray("export EDITOR=vi\nexport PAGER=less\n");
+        QTest::newRow("random bytes")
+            << QByteArray::fromHex("7f454c460201010000000000000000000300f5a9ff3e003d0a");
+        QTest::newRow("text with a nul") << QByteArray("[database]\nuser_name=a\0b\n", 25);
+    }
+    void rolePasswordStaysOutOfAFileThatIsNoIni() {
+        QFETCH(QByteArray, content);
+        Settings settings;
+        QFile file(settings.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            host::InstallationSettings().ensureRolePassword();
+            QFAIL("the role password was stored");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(settings.path()), error.what());
+            QVERIFY2(QString::fromUtf8(error.what()).contains("not an INI file"), error.what());
+        }
+        QCOMPARE(contents(settings.path()), content);
+    }
+
+    // An INI file, or none, gets the role password and keeps every other setting; the file is
+    // then readable by its owner only.
+    void rolePasswordIsStoredPrivately_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no file
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("userName");
+        QTest::newRow("no file") << QByteArray() << 0 << "";
+        QTest::newRow("empty file") << QByteArray("\n") << 0644 << "";
+        QTest::newRow("settings readable by all")
+            << QByteArray(
+                   "; installation\n[database]\nuser_name = operador\n"
+                   "server_name=host=db dbname=velta\n")
+            << 0644 << "operador";
+    }
+    void rolePasswordIsStoredPrivately() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(QString, userName);
+        Settings settings;
+        if (!content.isEmpty()) {
+            QFile file(settings.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(settings.path()).constData(), mode) == 0);
+        }
+        const QString password = host::InstallationSettings().ensureRolePassword();
+        QCOMPARE(password.size(), 29);
+        const host::InstallationSettings stored;
+        QCOMPARE(stored.rolePassword(), password);
+        QCOMPARE(stored.userName(), userName);
+        QCOMPARE(fileMode(settings.path()), 0600);
+    }
+
+    // A new settings file is private before the password reaches it: it is put in place once,
+    // already holding the password, and its mode is never changed once it is there.
+    void newSettingsFileIsPrivateFromTheStart() {
+        Settings settings;
+        const FolderEvents events(QFileInfo(settings.path()).path());
+        host::InstallationSettings().ensureRolePassword();
+        const QStringList happened = events.read();
+        bool written = false;
+        for (const QString& event : happened) {
+            if (event == "MOVED_TO velta.ini" || event == "MODIFY velta.ini")
+                written = true;
+            QVERIFY2(!(written && event == "ATTRIB velta.ini"), qPrintable(happened.join(", ")));
+        }
+        QVERIFY(written);
+        QCOMPARE(fileMode(settings.path()), 0600);
     }
 
     // A statement run while no handle is attached connects from the parameter list and runs
@@ -181,7 +314,7 @@ private slots:
         settings.set("role_password", "not valid!");
         host.handOver({"DEFAULT COMPANY=7"});
         TDataModule_Library dataModule;
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         QVERIFY(dataModule.Database1.adopted());
         QCOMPARE(EmpresaCorrente(), QVariant(qlonglong(0)));
         dataModule.SetEmpresa(5);
@@ -213,7 +346,7 @@ private slots:
 
         TDataModule_Library dataModule;
         dataModule.siLangDispatcher_Main.setLanguage(ui::Language::English);
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         QCOMPARE(dataModule.Database1.params(), lines);
         QCOMPARE(dataModule.siLangDispatcher_Main.language(), expected);
         QCOMPARE(host.handOverRows(), 0);
@@ -227,12 +360,12 @@ private slots:
         HostDatabase host(backend);
         TDataModule_Library dataModule;
         host.handOver({"LANGUAGE=2", "USER NAME=a"});
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         host.handOver({"USER NAME=b"});
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         QCOMPARE(dataModule.Database1.params(), QStringList{"USER NAME=b"});
         QCOMPARE(dataModule.siLangDispatcher_Main.language(), int(ui::Language::Portuguese));
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         QCOMPARE(dataModule.Database1.params(), QStringList{});
     }
 
@@ -253,7 +386,7 @@ private slots:
                 "FOR EACH ROW EXECUTE FUNCTION no_delete()");
         TDataModule_Library dataModule;
         const QStringList stored = dataModule.Database1.params();
-        QVERIFY_THROWS_EXCEPTION(db::Error, dataModule.adoptHostConnection(host.handle()));
+        QVERIFY_THROWS_EXCEPTION(db::Error, dataModule.adoptHostConnection(host.native()));
         QCOMPARE(host.handOverRows(), 1);
         QVERIFY(dataModule.Database1.adopted());
         QCOMPARE(dataModule.Database1.params(), stored);
@@ -264,11 +397,11 @@ private slots:
     void adoptingClosesOpenStatements() {
         HostDatabase host(Backend::Sqlite);
         TDataModule_Library dataModule;
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         db::Statement open;
         open.setSql({"SELECT 1 N FROM DUAL"});
         open.open();
-        dataModule.adoptHostConnection(host.handle());
+        dataModule.adoptHostConnection(host.native());
         QVERIFY(!open.active());
     }
 

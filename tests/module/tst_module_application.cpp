@@ -50,13 +50,14 @@ private slots:
 
     void exceptionsReachTheErrorWindowUntilLibExit() {
         TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
         QStringList shown;
         ModalWindows windows([&](QWidget* window) {
             shown << window->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
         });
         throwInHandler("before DBSync");
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
         throwInHandler("after DBSync");
         application.LibExit();
         throwInHandler("after LibExit");
@@ -68,9 +69,10 @@ private slots:
 
     void dbSyncMakesOneHiddenWindow() {
         TestDatabase host(Backend::Sqlite, TestDatabase::Schema, "Host");
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
         TModuleApplication application;
-        application.DBSync(&host.connection());
-        application.DBSync(&host.connection());
+        application.DBSync(&handle);
+        application.DBSync(&handle);
         QCOMPARE(topLevel("Application").size(), 1);
         QVERIFY(!topLevel("Application").first()->isVisible());
     }

@@ -1,16 +1,21 @@
 // The built module as a host sees it: loaded with dlopen, driven through its three exports,
 // observed through the host's own connection and the module's windows.
 #include <dlfcn.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 #include "../framework/ModalWindows.h"
+#include "apphost/HandOver.h"
 #include "platform/db/Statement.h"
 #include "support/TestDatabase.h"
 
@@ -27,13 +32,13 @@ public:
     LoadedModule() : library_(dlopen(VELTA_MODULE, RTLD_NOW | RTLD_LOCAL)) {
         if (!library_)
             throw std::runtime_error(dlerror());
-        dbSync = entry<void (*)(std::int32_t, db::Connection*, std::int32_t)>("DBSync");
+        dbSync = entry<void (*)(std::int32_t, const VeltaDatabaseHandle*, std::int32_t)>("DBSync");
         exFDestinoAbate = entry<void (*)(std::int32_t, std::int32_t)>("Ex_F_DestinoAbate");
         libExit = entry<void (*)()>("LibExit");
     }
     ~LoadedModule() { dlclose(library_); }
 
-    void (*dbSync)(std::int32_t, db::Connection*, std::int32_t);
+    void (*dbSync)(std::int32_t, const VeltaDatabaseHandle*, std::int32_t);
     void (*exFDestinoAbate)(std::int32_t, std::int32_t);
     void (*libExit)();
 
@@ -82,6 +87,11 @@ public:
     }
 
     db::Connection* handle() { return &database_.connection(); }
+    // The connection as a host hands it over: its native handle.
+    const VeltaDatabaseHandle* native() {
+        native_ = db::databaseHandle(database_.connection());
+        return &native_;
+    }
     QStringList connectParams() const { return database_.connectParams(); }
     Backend backend() const { return database_.backend(); }
 
@@ -130,7 +140,102 @@ public:
 
 private:
     TestDatabase database_;
+    VeltaDatabaseHandle native_{};
 };
+
+// A host that opens the database with the database's own client library and nothing of this
+// code base, and so knows its connection only as a native handle.
+class RawHost {
+public:
+    explicit RawHost(const QStringList& connectParams) {
+        if (db::paramValue(connectParams, "DRIVER") == "SQLITE") {
+            const QByteArray path = db::paramValue(connectParams, "DATABASE").toUtf8();
+            sqlite3* handle = nullptr;
+            if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) !=
+                SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(handle));
+            handle_ = {VELTA_DATABASE_SQLITE, handle};
+            return;
+        }
+        const QByteArray conninfo = (db::paramValue(connectParams, "SERVER NAME") +
+                                     " dbname=" + db::paramValue(connectParams, "DATABASE"))
+                                        .toUtf8();
+        PGconn* handle = PQconnectdb(conninfo.constData());
+        if (PQstatus(handle) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(handle));
+        handle_ = {VELTA_DATABASE_POSTGRES, handle};
+    }
+    ~RawHost() {
+        if (sqlite())
+            sqlite3_close_v2(sqlite());
+        else
+            PQfinish(postgres());
+    }
+
+    const VeltaDatabaseHandle* handle() const { return &handle_; }
+    sqlite3* sqlite() const {
+        return handle_.kind == VELTA_DATABASE_SQLITE ? static_cast<sqlite3*>(handle_.native)
+                                                     : nullptr;
+    }
+    PGconn* postgres() const { return static_cast<PGconn*>(handle_.native); }
+
+    // The first value of a query, as text.
+    QString scalar(const char* sql) const {
+        if (sqlite()) {
+            sqlite3_stmt* statement = nullptr;
+            QString value = "error";
+            if (sqlite3_prepare_v2(sqlite(), sql, -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                value = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            sqlite3_finalize(statement);
+            return value;
+        }
+        PGresult* result = PQexec(postgres(), sql);
+        const QString value = PQresultStatus(result) == PGRES_TUPLES_OK
+                                  ? QString::fromUtf8(PQgetvalue(result, 0, 0))
+                                  : QString("error");
+        PQclear(result);
+        return value;
+    }
+
+    // The functions that SQLite does not define itself (those of its extensions and of the
+    // applications on the handle) that a statement can call.
+    QStringList callableFunctions() const {
+        QStringList callable;
+        sqlite3_stmt* list = nullptr;
+        sqlite3_prepare_v2(sqlite(),
+                           "SELECT name, narg FROM pragma_function_list WHERE builtin = 0", -1,
+                           &list, nullptr);
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+            const int arguments = std::max(sqlite3_column_int(list, 1), 0);
+            QStringList nulls(arguments, "NULL");
+            const QByteArray call = ("SELECT " + name + "(" + nulls.join(", ") + ")").toUtf8();
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(sqlite(), call.constData(), -1, &statement, nullptr) ==
+                SQLITE_OK)
+                callable << name;
+            sqlite3_finalize(statement);
+        }
+        sqlite3_finalize(list);
+        return callable;
+    }
+
+    // Leaves a hand-over as a host of this code base does, through a connection of its own
+    // over the same handle, let go again before the module sees the handle.
+    void handOver(const QStringList& lines) const {
+        db::Database host("RawHost");
+        host.adopt(handle_);
+        apphost::writeHandOver(host, lines);
+    }
+
+private:
+    VeltaDatabaseHandle handle_{};
+};
+
+void keepNotice(void*, const char*) {}
 
 }  // namespace
 
@@ -179,7 +284,7 @@ private slots:
             lines << "LANGUAGE=" + language;
         host.handOver(lines);
         LoadedModule module;
-        module.dbSync(0, host.handle(), 0);
+        module.dbSync(0, host.native(), 0);
         QCOMPARE(host.handOverRows(), 0);
         QCOMPARE(errorWindowTitle(), title);
         QCOMPARE(topLevel("Application").size(), 1);
@@ -195,10 +300,10 @@ private slots:
         HostDatabase host(backend);
         LoadedModule module;
         host.handOver({"LANGUAGE=3"});
-        module.dbSync(0, host.handle(), 0);
+        module.dbSync(0, host.native(), 0);
         QCOMPARE(errorWindowTitle(), QString("Message"));
         host.handOver({"LANGUAGE=2"});
-        module.dbSync(0, host.handle(), 0);
+        module.dbSync(0, host.native(), 0);
         QCOMPARE(errorWindowTitle(), QString("Mensaje"));
         QCOMPARE(host.handOverRows(), 0);
         QCOMPARE(topLevel("Application").size(), 1);
@@ -213,7 +318,7 @@ private slots:
         host.refuseHandOverDeletes();
         LoadedModule module;
         try {
-            module.dbSync(0, host.handle(), 0);
+            module.dbSync(0, host.native(), 0);
             QFAIL("DBSync must fail");
         } catch (const std::exception& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains("locked"), error.what());
@@ -271,9 +376,10 @@ private slots:
     void libExitLeavesTheHostConnectionOpen() {
         QFETCH(Backend, backend);
         HostDatabase host(backend);
+        host.run({"BEGIN VELTA.PKG_VELTA.SET_EMPRESA(7); END;"});
         {
             LoadedModule module;
-            module.dbSync(0, host.handle(), 0);
+            module.dbSync(0, host.native(), 0);
             module.exFDestinoAbate(0, 0);
             module.libExit();
             QVERIFY(topLevel("F_Erro").isEmpty());
@@ -281,6 +387,66 @@ private slots:
             QCOMPARE(host.handOverRows(), 1);
         }
         QCOMPARE(host.scalar("SELECT 5 N FROM DUAL").toLongLong(), 5);
+        // The session the host set up, and the functions it relies on, are still its own.
+        QCOMPARE(host.scalar("SELECT VELTA.PKG_VELTA.GET_EMPRESA FROM DUAL").toLongLong(), 7);
+        QCOMPARE(host.scalar("SELECT UPPER('ação') N FROM DUAL").toString(), QString("AÇÃO"));
+    }
+
+    // A host built apart from the module hands over a bare native handle. The module works
+    // on it, lists the register, and lets it go at LibExit: the handle stays open and usable,
+    // keeps the host's notice processor, and carries no function of the unloaded module.
+    void moduleWorksOnTheNativeHandleOfAForeignHost_data() { test::addBackendRows(); }
+    void moduleWorksOnTheNativeHandleOfAForeignHost() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend, TestDatabase::DemoData, "Database");
+        const RawHost host(database.connectParams());
+        if (!host.sqlite())
+            PQsetNoticeProcessor(host.postgres(), keepNotice, nullptr);
+        host.handOver({"LANGUAGE=3"});
+        const QStringList functions = host.sqlite() ? host.callableFunctions() : QStringList();
+        {
+            LoadedModule module;
+            module.dbSync(0, host.handle(), 0);
+            QCOMPARE(errorWindowTitle(), QString("Message"));
+            module.exFDestinoAbate(0, 0);
+            const QList<QWidget*> windows = topLevel("F_DestinoAbate");
+            QCOMPARE(windows.size(), 1);
+            QVERIFY(windows.first()->isVisible());
+            const auto* grid = windows.first()->findChild<QAbstractItemView*>("DBGrid1");
+            QVERIFY(grid && grid->model()->rowCount() > 0);
+            QVERIFY(!topLevel("F_Erro").first()->isVisible());
+            if (host.sqlite())
+                QVERIFY(host.callableFunctions().size() > functions.size());
+            module.libExit();
+        }
+        QVERIFY(!moduleLoaded());
+        if (host.sqlite()) {
+            QCOMPARE(host.callableFunctions(), functions);
+            QCOMPARE(host.scalar("SELECT UPPER('ação')"), QString("AçãO"));
+            QCOMPARE(host.scalar("SELECT COUNT(*) FROM \"VELTA.VELTA_SESSION\""), QString("0"));
+        } else {
+            QVERIFY(PQsetNoticeProcessor(host.postgres(), keepNotice, nullptr) == &keepNotice);
+            QCOMPARE(host.scalar("SELECT COUNT(*) FROM \"VELTA\".\"VELTA_SESSION\""), QString("0"));
+        }
+    }
+
+    void dbSyncRefusesAMissingHandle_data() {
+        QTest::addColumn<bool>("null");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("null structure") << true << int(VELTA_DATABASE_SQLITE);
+        QTest::newRow("null native handle") << false << int(VELTA_DATABASE_SQLITE);
+        QTest::newRow("unknown kind") << false << 7;
+    }
+    void dbSyncRefusesAMissingHandle() {
+        QFETCH(bool, null);
+        QFETCH(int, kind);
+        TestDatabase database(Backend::Sqlite, TestDatabase::Schema, "Database");
+        const VeltaDatabaseHandle real = db::databaseHandle(database.connection());
+        const VeltaDatabaseHandle handle{kind,
+                                         kind == VELTA_DATABASE_SQLITE ? nullptr : real.native};
+        LoadedModule module;
+        QVERIFY_THROWS_EXCEPTION(std::exception, module.dbSync(0, null ? nullptr : &handle, 0));
+        module.libExit();
     }
 
 private:

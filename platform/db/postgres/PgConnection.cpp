@@ -37,13 +37,42 @@ bool succeeded(const PGresult* result) {
     }
 }
 
+// The text with every occurrence of each secret masked: libpq's messages can quote a
+// connection string, and the server's can quote what a statement held.
+QString withoutSecrets(QString text, const QStringList& secrets) {
+    for (const QString& secret : secrets)
+        if (!secret.isEmpty())
+            text.replace(secret, QStringLiteral("********"));
+    return text;
+}
+
+// The password a libpq connection string holds. A string that cannot be read is refused
+// without libpq's message, which quotes the string and so perhaps its password.
+QString conninfoPassword(const QByteArray& conninfo) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.constData(), &error);
+    if (!options) {
+        PQfreemem(error);
+        throw Error(
+            QStringLiteral("The PostgreSQL connection string cannot be read: it must be "
+                           "keyword=value pairs or a postgresql:// address"));
+    }
+    QString password;
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (qstrcmp(option->keyword, "password") == 0 && option->val)
+            password = QString::fromUtf8(option->val);
+    PQconninfoFree(options);
+    return password;
+}
+
 // Notices and warnings are no errors, and the module has no console to print them on.
 void ignoreNotice(void*, const char*) {}
 
 }  // namespace
 
 void PgConnCloser::operator()(pg_conn* handle) const {
-    PQfinish(handle);
+    if (owned)
+        PQfinish(handle);
 }
 
 void PgResultClearer::operator()(pg_result* result) const {
@@ -51,7 +80,10 @@ void PgResultClearer::operator()(pg_result* result) const {
 }
 
 PgConnection::PgConnection(PgHandle handle) : handle_(std::move(handle)) {
-    PQsetNoticeProcessor(handle_.get(), ignoreNotice, nullptr);
+    // The owner of an adopted handle keeps its own notice processor, which this code, perhaps
+    // unloaded before the handle is closed, must not replace.
+    if (handle_.get_deleter().owned)
+        PQsetNoticeProcessor(handle_.get(), ignoreNotice, nullptr);
     exec(kSessionSettings);
 }
 
@@ -167,7 +199,21 @@ PgResult PgConnection::checked(PgResult result) const {
         message = trimmedText(PQerrorMessage(handle_.get()));
     if (message.isEmpty())
         message = QStringLiteral("The database server gave no answer");
+    message = withoutSecrets(message, {QString::fromUtf8(PQpass(handle_.get()))});
     throw PgError(message, QByteArray(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)));
+}
+
+std::unique_ptr<Connection> adoptPostgres(pg_conn* handle) {
+    if (PQstatus(handle) != CONNECTION_OK)
+        throw Error(QStringLiteral("The database handle is not connected"));
+    return std::make_unique<PgConnection>(PgHandle(handle, PgConnCloser{false}));
+}
+
+pg_conn* nativeHandle(Connection& connection) {
+    auto* postgres = dynamic_cast<PgConnection*>(&connection);
+    if (!postgres)
+        throw Error(QStringLiteral("Not a PostgreSQL connection"));
+    return postgres->handle();
 }
 
 std::unique_ptr<Connection> openPostgres(const QStringList& params) {
@@ -175,6 +221,8 @@ std::unique_ptr<Connection> openPostgres(const QStringList& params) {
     // after it override what it says.
     std::vector<std::pair<const char*, QByteArray>> settings = {
         {"dbname", paramValue(params, QStringLiteral("SERVER NAME")).toUtf8()}};
+    const QStringList secrets = {conninfoPassword(settings.front().second),
+                                 paramValue(params, QStringLiteral("PASSWORD"))};
     const std::pair<const char*, QString> overrides[] = {{"dbname", QStringLiteral("DATABASE")},
                                                          {"user", QStringLiteral("USER NAME")},
                                                          {"password", QStringLiteral("PASSWORD")}};
@@ -196,7 +244,7 @@ std::unique_ptr<Connection> openPostgres(const QStringList& params) {
     if (!handle)
         throw Error(QStringLiteral("Out of memory while connecting to the database"));
     if (PQstatus(handle.get()) != CONNECTION_OK)
-        throw Error(trimmedText(PQerrorMessage(handle.get())));
+        throw Error(withoutSecrets(trimmedText(PQerrorMessage(handle.get())), secrets));
     return std::make_unique<PgConnection>(std::move(handle));
 }
 

@@ -17,7 +17,9 @@ namespace db::postgres {
 
 class PgCursor;
 
+// Finishes a connection this layer opened; leaves one it adopted open for its owner.
 struct PgConnCloser {
+    bool owned = true;
     void operator()(pg_conn* handle) const;
 };
 struct PgResultClearer {
@@ -43,7 +45,8 @@ private:
 // dropped is reset on the same handle before the next statement.
 class PgConnection : public Connection {
 public:
-    // Takes an open handle and sets up the session.
+    // Takes an open handle and sets up the session: text in UTF-8 and dates in ISO order,
+    // which this layer reads, and, on a handle of its own, notices kept off any console.
     explicit PgConnection(PgHandle handle);
     ~PgConnection() override;
 
@@ -55,6 +58,8 @@ public:
     void exec(const QString& script) override;
 
     bool inTransaction() const override;
+
+    pg_conn* handle() const { return handle_.get(); }
 
     // Runs one statement and returns its result; throws PgError with the server's message.
     PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {});
@@ -84,6 +89,13 @@ private:
     bool sessionReady_ = true;  // false from a reset until the session is set up again
     bool settingUp_ = false;
 };
+
+// A connection over a handle that someone else opened and keeps open; see
+// db::adoptConnection.
+std::unique_ptr<Connection> adoptPostgres(pg_conn* handle);
+
+// The native handle behind a PostgreSQL connection of this layer, to hand to another program.
+pg_conn* nativeHandle(Connection& connection);
 
 // Connects from a parameter list: SERVER NAME is a libpq connection string; DATABASE, USER
 // NAME and PASSWORD, when given, override what it says. Throws db::Error with libpq's

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "SqliteFunctions.h"
@@ -53,6 +55,24 @@ bool looksLikeDate(const QString& text) {
             return false;
     }
     return true;
+}
+
+// Functions registered on a connection, by name and number of arguments.
+using FunctionList = std::vector<std::pair<QByteArray, int>>;
+
+// The functions the application registered on a connection, SQLite's own left out.
+FunctionList registeredFunctions(sqlite3* db) {
+    FunctionList functions;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, narg FROM pragma_function_list WHERE builtin = 0", -1,
+                           &stmt, nullptr) != SQLITE_OK)
+        raise(db);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        functions.emplace_back(
+            QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper(),
+            sqlite3_column_int(stmt, 1));
+    sqlite3_finalize(stmt);
+    return functions;
 }
 
 class SqliteCursor : public Cursor {
@@ -257,11 +277,14 @@ private:
 
 class SqliteConnection : public Connection {
 public:
-    SqliteConnection(sqlite3* db, const QString& user)
-        : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite) {}
+    // An owned connection closes its handle when it goes; an adopted one leaves it open.
+    SqliteConnection(sqlite3* db, const QString& user, bool owned)
+        : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite), owned_(owned) {}
     ~SqliteConnection() override {
         extensions_.clear();
-        sqlite3_close_v2(db_);
+        removeFunctions(added_);
+        if (owned_)
+            sqlite3_close_v2(db_);
     }
 
     void configure() {
@@ -272,14 +295,35 @@ public:
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
                            "PRAGMA journal_mode = WAL;"));
-        setUp();
+        registerFunctions(true);
     }
 
-    // Registers the layer's functions, then runs every connection setup.
-    void setUp() {
-        registerOracleFunctions(db_, &user_);
-        for (const ConnectionSetup& setup : connectionSetups())
-            extensions_.push_back(setup(db_, QString::fromUtf8(user_)));
+    // On a handle someone else opened, the owner's settings stay as they are. The functions
+    // the register's statements need are registered when the handle lacks them (a host
+    // built on this layer has registered them already, with the state of its session),
+    // and removed again when this connection goes, so that the handle never calls into
+    // code that may be unloaded by then. SQLite's own UPPER and LOWER are kept: once
+    // replaced, they could not be given back to the owner.
+    void configureAdopted() {
+        const FunctionList before = registeredFunctions(db_);
+        if (std::ranges::all_of(layerFunctions(), [&](const auto& function) {
+                return std::ranges::count(before, function) > 0;
+            }))
+            return;
+        registerFunctions(false);
+        for (const auto& function : registeredFunctions(db_))
+            if (std::ranges::count(before, function) == 0)
+                added_.push_back(function);
+    }
+
+    // The functions every connection of this layer registers; asked each time, since a setup
+    // added later adds functions too.
+    static FunctionList layerFunctions() {
+        sqlite3* scratch = nullptr;
+        sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE, nullptr);
+        SqliteConnection connection(scratch, QStringLiteral("VELTA"), true);
+        connection.registerFunctions(true);
+        return registeredFunctions(scratch);
     }
 
     sqlite3* handle() const { return db_; }
@@ -316,9 +360,24 @@ protected:
     void rollbackTransaction() override { exec(QStringLiteral("ROLLBACK")); }
 
 private:
+    // Registers the layer's functions, then runs every connection setup.
+    void registerFunctions(bool replaceBuiltins) {
+        registerOracleFunctions(db_, &user_, replaceBuiltins);
+        for (const ConnectionSetup& setup : connectionSetups())
+            extensions_.push_back(setup(db_, QString::fromUtf8(user_)));
+    }
+
+    void removeFunctions(const FunctionList& functions) {
+        for (const auto& [name, argumentCount] : functions)
+            sqlite3_create_function_v2(db_, name.constData(), argumentCount, SQLITE_UTF8, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr);
+    }
+
     sqlite3* db_;
     QByteArray user_;
     Dialect dialect_;
+    bool owned_;
+    FunctionList added_;
     std::vector<std::unique_ptr<ConnectionExtension>> extensions_;
 };
 
@@ -349,8 +408,14 @@ std::unique_ptr<Connection> openSqlite(const QString& path, const QString& userN
         sqlite3_close_v2(db);
         throw Error(QStringLiteral("Cannot open %1: %2").arg(path, message));
     }
-    auto connection = std::make_unique<SqliteConnection>(db, sessionUserName(userName));
+    auto connection = std::make_unique<SqliteConnection>(db, sessionUserName(userName), true);
     connection->configure();
+    return connection;
+}
+
+std::unique_ptr<Connection> adoptSqlite(sqlite3* db) {
+    auto connection = std::make_unique<SqliteConnection>(db, sessionUserName(QString()), false);
+    connection->configureAdopted();
     return connection;
 }
 

@@ -182,11 +182,13 @@ void add(sqlite3* db, const char* name, int argc, Function function, void* data 
 
 }  // namespace
 
-void registerOracleFunctions(sqlite3* db, const QByteArray* user) {
+void registerOracleFunctions(sqlite3* db, const QByteArray* user, bool replaceBuiltins) {
     add(db, "VELTA_NEXTVAL", 1, nextValue, nullptr, false);
     add(db, "VELTA_SESSION_USER", 0, sessionUser, const_cast<QByteArray*>(user));
-    add(db, "UPPER", 1, upper);
-    add(db, "LOWER", 1, lower);
+    if (replaceBuiltins) {
+        add(db, "UPPER", 1, upper);
+        add(db, "LOWER", 1, lower);
+    }
     for (int argc : {2, 3}) {
         add(db, "VELTA_RPAD", argc, rpad);
         add(db, "VELTA_LPAD", argc, lpad);

@@ -9,7 +9,9 @@ namespace db::sqlite {
 // Registers the functions through which rewritten statements keep Oracle's behaviour:
 // VELTA_NEXTVAL, VELTA_SESSION_USER, UPPER and LOWER with full Unicode case mapping,
 // VELTA_RPAD, VELTA_LPAD, VELTA_SUBSTR, VELTA_TO_DATE, VELTA_TO_CHAR and VELTA_CONCAT.
-// sessionUser must outlive the connection.
-void registerOracleFunctions(sqlite3* db, const QByteArray* sessionUser);
+// sessionUser must outlive the connection. Without replaceBuiltins, SQLite's own UPPER and
+// LOWER stay: a replaced built-in function cannot be given back to the connection.
+void registerOracleFunctions(sqlite3* db, const QByteArray* sessionUser,
+                             bool replaceBuiltins = true);
 
 }  // namespace db::sqlite

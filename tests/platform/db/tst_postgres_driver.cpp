@@ -416,8 +416,10 @@ private slots:
         QTest::newRow("unknown user")
             << QStringList{"SERVER NAME=" + server(), "USER NAME=velta_no_such_user"}
             << "role \"velta_no_such_user\" does not exist";
+        // libpq's own message quotes the string, and so perhaps its password.
         QTest::newRow("malformed connection string")
-            << QStringList{"SERVER NAME=" + server() + " host"} << "missing \"=\" after \"host\"";
+            << QStringList{"SERVER NAME=" + server() + " host"}
+            << "The PostgreSQL connection string cannot be read";
     }
     void failedConnectionGivesServerMessage() {
         QFETCH(QStringList, params);
