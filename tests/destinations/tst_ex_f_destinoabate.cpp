@@ -103,7 +103,8 @@ private slots:
         QFETCH(Backend, backend);
         TestDatabase host(backend, TestDatabase::DemoData, "Host");
         TModuleApplication application;
-        application.DBSync(&host.connection());
+        const VeltaDatabaseHandle handle = db::databaseHandle(host.connection());
+        application.DBSync(&handle);
         test::execute(
             "UPDATE VELTA_PEC.DESTINO_ABATE SET LIMITE_PH = 5.8, QTDE_MAXIMA_KG_LOTE = 1234.5");
         ui::FakeDialogs dialogs;
