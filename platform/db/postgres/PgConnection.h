@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "PgSpelling.h"
 #include "PgValues.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Driver.h"
@@ -73,7 +74,7 @@ private:
     PgResult checked(PgResult result) const;
 
     PgHandle handle_;
-    Dialect dialect_{Backend::Postgres};
+    Dialect dialect_{spelling()};
     int cursorCount_ = 0;
     int transactionCount_ = 0;
     std::vector<PgCursor*> cursors_;

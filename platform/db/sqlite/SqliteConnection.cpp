@@ -4,6 +4,7 @@
 
 #include "SqliteFunctions.h"
 #include "SqliteRoutines.h"
+#include "SqliteSpelling.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
@@ -252,7 +253,7 @@ private:
 class SqliteConnection : public Connection {
 public:
     SqliteConnection(sqlite3* db, const QString& user)
-        : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite) {}
+        : db_(db), user_(user.toUtf8()), dialect_(spelling()) {}
     ~SqliteConnection() override {
         routines_.reset();
         sqlite3_close_v2(db_);

@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, construct);
         for (Backend backend : {Backend::Sqlite, Backend::Postgres}) {
             try {
-                db::Dialect(backend).translate(sql);
+                db::Dialect(db::spelling(backend)).translate(sql);
                 QFAIL("rewritten without error");
             } catch (const db::Error& error) {
                 QVERIFY2(error.message().contains(construct, Qt::CaseInsensitive),
