@@ -169,10 +169,13 @@ public:
     }
 
 private:
-    // Names the construct (shortened) with its position and the text around it.
-    [[noreturn]] void fail(const QString& construct, const char* why = "unsupported") const {
+    // Names the construct (shortened) with the position of a token, the current one unless
+    // given, and the text around it.
+    [[noreturn]] void fail(const QString& construct, const char* why = "unsupported",
+                           std::optional<size_t> token = std::nullopt) const {
         constexpr qsizetype kConstructLength = 40;
-        const qsizetype position = atEnd() ? sql_.size() : tokens_[pos_].position;
+        const size_t at = token.value_or(pos_);
+        const qsizetype position = at < tokens_.size() ? tokens_[at].position : sql_.size();
         const QString shown = construct.size() > kConstructLength
                                   ? construct.left(kConstructLength) + QStringLiteral("...")
                                   : construct;
@@ -492,7 +495,9 @@ private:
         return args;
     }
 
+    // Called with the function's name just read and its '(' next.
     Unit functionCall(const QString& name) {
+        const size_t nameToken = pos_ - 1;
         if (name == "COUNT" && symbolAt(pos_ + 1, "*") && symbolAt(pos_ + 2, ")")) {
             pos_ += 3;
             return {"COUNT(*)", true};
@@ -501,10 +506,10 @@ private:
             return decode(arguments());
         const OracleFunction* function = oracleFunction(name);
         if (!function)
-            fail(name, "unknown function");
+            fail(name, "unknown function", nameToken);
         const QStringList args = arguments();
         if (args.size() < function->minArgs || args.size() > function->maxArgs)
-            fail(name, "wrong number of arguments");
+            fail(name, "wrong number of arguments", nameToken);
         QString text;
         if (function->native)
             text = spelling_.call(*function->native, args);
