@@ -143,6 +143,94 @@ private slots:
         QCOMPARE(statement.field(0).asString(), QString("xz"));
     }
 
+    // A parameter used twice, in an expression or compared with a column of another type
+    // gives the same result on every database: a number compared with a text column compares
+    // as its text, as SQLite's column affinity does.
+    void parametersWhereverTheyStand_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QVariant>("expected");
+        const QString count = "select count(*) n from velta.amostra where ";
+        const QVariant null;
+        struct Case {
+            const char* name;
+            QString sql;
+            QVariantMap params;
+            QVariant expected;
+        };
+        const std::vector<Case> cases = {
+            {"optional text filter, unset", count + "(:a is null or nome = :a)", {{"a", null}}, 6},
+            {"optional text filter, set",
+             count + "(:a is null or nome = :a)",
+             {{"a", "nome 2"}},
+             1},
+            {"optional number filter, unset", count + "(:a is null or id = :a)", {{"a", null}}, 6},
+            {"optional number filter, set", count + "(:a is null or id = :a)", {{"a", 2}}, 1},
+            {"filter written the other way", count + "(nome = :a or :a is null)", {{"a", null}}, 6},
+            {"concatenated parameters",
+             "select :a || :b v from dual",
+             {{"a", "x"}, {"b", "y"}},
+             "xy"},
+            {"concatenated number", "select :a || :b v from dual", {{"a", "n"}, {"b", 5}}, "n5"},
+            {"concatenated nulls",
+             "select nvl(:a || :b, 'none') v from dual",
+             {{"a", null}, {"b", null}},
+             "none"},
+            {"concatenation compared", count + "nome = :a || :b", {{"a", "nome "}, {"b", 3}}, 1},
+            {"integer key on a text column", count + "nome = :k", {{"k", 7}}, 1},
+            {"fractional key on a text column", count + "nome = :k", {{"k", 2.5}}, 1},
+            {"date on a text column",
+             count + "nome = :k",
+             {{"k", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}},
+             1},
+            {"integer key on a text column, twice",
+             count + "(nome = :k or nome = :k || 'x')",
+             {{"k", 7}},
+             1},
+            {"text key on a number column", count + "id = :k", {{"k", "2"}}, 1},
+            {"number in arithmetic", "select :a + 1 v from dual", {{"a", 2.5}}, 3.5},
+            {"decode of a parameter used twice",
+             "select decode(:a, null, 'none', :a) v from dual",
+             {{"a", "x"}},
+             "x"},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(prefix + c.name))
+                    << backend << c.sql << c.params << c.expected;
+        });
+    }
+    void parametersWhereverTheyStand() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, sql);
+        QFETCH(QVariantMap, params);
+        QFETCH(QVariant, expected);
+        TestDatabase database(backend);
+        database.createSampleTable(3);
+        insertText(7, "sete");
+        insertText(8, "oito");
+        insertText(9, "nove");
+        Statement update;
+        update.setSql(
+            {"update velta.amostra set nome = decode(id, 7, '7', 8, '2.5', "
+             "'2024-01-02 03:04:05') where id > 3"});
+        update.execute();
+        Statement statement;
+        statement.setSql({sql});
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            statement.param(it.key()).setValue(it.value());
+        try {
+            statement.open();
+        } catch (const db::Error& error) {
+            QFAIL(qPrintable(error.message()));
+        }
+        if (expected.typeId() == QMetaType::QString)
+            QCOMPARE(statement.field(0).asString(), expected.toString());
+        else
+            QCOMPARE(statement.field(0).asFloat(), expected.toDouble());
+    }
+
     void readsForwardRowByRow_data() { test::addBackendRows(); }
     void readsForwardRowByRow() {
         QFETCH(Backend, backend);
