@@ -166,7 +166,10 @@ private slots:
         QVERIFY(!errorOf([&] { run(connection(), "SELECT $1::text", {text}); }).isEmpty());
     }
 
-    // Where the statement says nothing of a text parameter's type, it is text.
+    // Where the statement says nothing of a text parameter's type, it is text. A number or date
+    // bound where the statement expects text goes as its text, as SQLite compares one with a
+    // text column; elsewhere values keep their types. Asking the server what a statement
+    // expects never disturbs an open transaction.
     void untypedTextParameters_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantList>("values");
@@ -178,24 +181,6 @@ private slots:
         QTest::newRow("alone") << "SELECT $1" << QVariantList{"abc"} << QVariant("abc");
         QTest::newRow("beside inferred and typed ones")
             << "SELECT concat($1, $2::int + 1, $3)" << QVariantList{"a", "1", 7} << QVariant("a27");
-    }
-    void untypedTextParameters() {
-        QFETCH(QString, sql);
-        QFETCH(QVariantList, values);
-        QFETCH(QVariant, expected);
-        connection().begin();
-        QCOMPARE(scalar(connection(), sql, values), expected);
-        QVERIFY(connection().inTransaction());
-        connection().commit();
-    }
-
-    // A number or date bound where the statement expects text goes as its text, as SQLite
-    // compares one with a text column; elsewhere values keep their types. Asking the server
-    // what a statement expects never disturbs an open transaction.
-    void valuesTakeTheTypeTheStatementExpects_data() {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QVariantList>("values");
-        QTest::addColumn<QVariant>("expected");
         const QString texts =
             "SELECT count(*) FROM (VALUES ('7'::varchar(9)), ('7.0'), ('2.5'), "
             "('2024-01-02 03:04:05')) v(x) WHERE ";
@@ -215,7 +200,7 @@ private slots:
         QTest::newRow("statement the server cannot type")
             << "SELECT $1 + $2" << QVariantList{2, 3} << QVariant(5LL);
     }
-    void valuesTakeTheTypeTheStatementExpects() {
+    void untypedTextParameters() {
         QFETCH(QString, sql);
         QFETCH(QVariantList, values);
         QFETCH(QVariant, expected);
