@@ -33,29 +33,17 @@ FieldType declaredType(const char* declared) {
     return FieldType::Float;
 }
 
-// yyyy-MM-dd HH:mm:ss, the form dates take in SQLite; checked by position, since every text
-// value of an expression column passes here.
-bool looksLikeDate(const QString& text) {
-    if (text.size() != 19)
-        return false;
-    for (qsizetype i = 0; i < 19; ++i) {
-        const QChar c = text[i];
-        const QChar separator = i == 4 || i == 7     ? u'-'
-                                : i == 10            ? u' '
-                                : i == 13 || i == 16 ? u':'
-                                                     : QChar();
-        if (separator.isNull() ? !c.isDigit() : c != separator)
-            return false;
-    }
-    return true;
-}
-
 class SqliteCursor : public Cursor {
 public:
-    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {
+    // A column is a date when it is declared one or is a date expression of the statement;
+    // any other text, whatever it looks like, is text.
+    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, const QList<int>& dateColumns)
+        : db_(db), stmt_(stmt) {
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
             const char* declared = sqlite3_column_decltype(stmt, i);
-            declared_.push_back(declared ? declaredType(declared) : FieldType::Unknown);
+            declared_.push_back(declared                  ? declaredType(declared)
+                                : dateColumns.contains(i) ? FieldType::DateTime
+                                                          : FieldType::Unknown);
         }
     }
     ~SqliteCursor() override { sqlite3_finalize(stmt_); }
@@ -121,7 +109,7 @@ public:
             case SQLITE_BLOB:
                 return FieldType::Blob;
             case SQLITE_TEXT:
-                return looksLikeDate(text(column)) ? FieldType::DateTime : FieldType::String;
+                return FieldType::String;
             default:
                 return FieldType::Unknown;
         }
@@ -156,12 +144,8 @@ public:
                 return sqlite3_column_double(stmt_, column);
             case SQLITE_BLOB:
                 return blob(column);
-            default: {
-                const QString value = text(column);
-                if (looksLikeDate(value))
-                    return parseIsoDateTime(value);
-                return value;
-            }
+            default:
+                return text(column);
         }
     }
 
@@ -283,7 +267,7 @@ public:
             raise(db_);
         if (!stmt)
             throw Error(QStringLiteral("Empty SQL statement"));
-        return std::make_unique<SqliteCursor>(db_, stmt);
+        return std::make_unique<SqliteCursor>(db_, stmt, statement.dateColumns);
     }
 
     void exec(const QString& script) override {

@@ -9,6 +9,7 @@
 
 using db::Backend;
 using db::FieldType;
+using db::FieldValue;
 using db::Statement;
 using test::TestDatabase;
 
@@ -229,6 +230,57 @@ private slots:
             QCOMPARE(statement.field(0).asString(), expected.toString());
         else
             QCOMPARE(statement.field(0).asFloat(), expected.toDouble());
+    }
+
+    // A text comes back as the text it is, whatever it looks like; only date columns and date
+    // expressions are dates.
+    void onlyDatesAreDates_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");  // a QString: text as given; a QDateTime: a date
+        const QDateTime christmas(QDate(2026, 12, 25), QTime(0, 0));
+        const QDateTime stored(QDate(2024, 1, 2), QTime(3, 4, 5));
+        const std::vector<std::pair<const char*, std::pair<QString, QVariant>>> cases = {
+            {"impossible date text", {"'2024-13-45 99:99:99'", "2024-13-45 99:99:99"}},
+            {"valid date text", {"'2024-01-02 03:04:05'", "2024-01-02 03:04:05"}},
+            {"date text from a parameter", {":t", "2024-01-02 03:04:05"}},
+            {"date text joined", {"'2024-01-02' || ' 03:04:05'", "2024-01-02 03:04:05"}},
+            {"date text of a text column", {"nvl(nome, 'x')", "2024-01-02 03:04:05"}},
+            {"text column", {"nome", "2024-01-02 03:04:05"}},
+            {"date column", {"data", stored}},
+            {"to_date", {"to_date('25-12-2026', 'DD-MM-YYYY')", christmas}},
+            {"to_date in parentheses", {"(to_date('25-12-2026', 'DD-MM-YYYY'))", christmas}},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& [name, c] : cases)
+                QTest::newRow(qPrintable(prefix + name)) << backend << c.first << c.second;
+        });
+    }
+    void onlyDatesAreDates() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        Statement insert;
+        insert.setSql({"insert into velta.amostra (id, nome, data) values (1, :nome, :data)"});
+        insert.param("nome").setAsString("2024-01-02 03:04:05");
+        insert.param("data").setAsDateTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+        insert.execute();
+        Statement read;
+        read.setSql({"select " + expression + " v from velta.amostra"});
+        if (expression.startsWith(':'))
+            read.param("t").setAsString("2024-01-02 03:04:05");
+        read.open();
+        const FieldValue field = read.field(0);
+        if (expected.typeId() == QMetaType::QDateTime) {
+            QCOMPARE(field.type(), FieldType::DateTime);
+            QCOMPARE(field.asDateTime(), expected.toDateTime());
+        } else {
+            QVERIFY(field.type() != FieldType::DateTime);
+            QCOMPARE(field.value().typeId(), QMetaType::QString);
+            QCOMPARE(field.value().toString(), expected.toString());
+        }
     }
 
     void readsForwardRowByRow_data() { test::addBackendRows(); }
