@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
+#include "schema/routines/Registration.h"
 
 namespace apphost {
 namespace {
@@ -65,6 +66,7 @@ DatabaseTarget DatabaseOptions::target(const QCommandLineParser& parser) const {
 }
 
 void openDemoDatabase(db::Database& database, const DatabaseTarget& target, QTextStream& out) {
+    schema::registerWithDatabaseLayer();
     database.setParams(target.params);
     database.open();
     if (!hasSchema(database)) {

@@ -13,8 +13,9 @@ namespace apphost {
 QStringList handOverParams(const QStringList& connectParams, int language, int company);
 
 // Leaves params in velta.velta_session for the module's DBSync, one row per NAME=value line
-// in order: NAME prefixed "*BDE*", the value in C_VALUE, N_VALUE counting from 1. Rows that
-// an earlier run left there go first.
+// in order: NAME prefixed "*BDE*", the value in C_VALUE, N_VALUE counting from 1. The rows
+// belong to the database session of `database`, which alone sees them; rows that the session
+// left there before go first.
 void writeHandOver(db::Database& database, const QStringList& params);
 
 }  // namespace apphost

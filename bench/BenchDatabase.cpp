@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
+#include "schema/routines/Registration.h"
 
 namespace bench {
 
@@ -47,6 +48,7 @@ db::Database& benchDatabase(int destinations) {
     auto& database = databases[destinations];
     if (database)
         return *database;
+    schema::registerWithDatabaseLayer();
     const QString folder = QStringLiteral(VELTA_BENCH_CACHE_DIR);
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/destinations-%1.sqlite").arg(destinations);

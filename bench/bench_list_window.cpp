@@ -14,6 +14,7 @@
 #include "BenchDatabase.h"
 #include "destinations/DestinoAbateModel.h"
 #include "destinations/U_DestinoAbate.h"
+#include "framework/SqlText.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteConnection.h"
@@ -127,7 +128,7 @@ void rawOpen(benchmark::State& state) {
 void rawTitleClick(benchmark::State& state) {
     sqlite3* handle =
         db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
-    const RawQuery ordered{orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
+    const RawQuery ordered{SqlText::orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
                            {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}};
     for (auto _ : state)
         runRaw(handle, ordered);

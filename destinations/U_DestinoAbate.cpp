@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QHeaderView>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -46,7 +45,6 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent)
     MainTable.setSql(destinations::listQuery());
     UPD_MainTable = destinations::updateSql();
     showColumns();
-    ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(ui_->DBGrid1->fontMetrics().height() + 4);
     ui_->DBGrid1->setDataSource(DS_MainTable);
     MainTable.afterInsert = [this](db::DataSet& dataSet) { MainTableAfterInsert(dataSet); };
 

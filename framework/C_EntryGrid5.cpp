@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "SqlText.h"
 #include "host/StoredRoutines.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DataSource.h"
@@ -50,34 +51,20 @@ QString fieldNameOf(const ui::DbGrid& grid, int column) {
     return grid.columns().at(size_t(column)).fieldName;
 }
 
+// The header's sort indicator on the column that orders the grid's query. The header, which
+// turns its indicator round on a click of its own, is set after that.
+void showOrder(ui::DbGrid& grid, int column, Qt::SortOrder order) {
+    QHeaderView* header = grid.horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, order);
+}
+
 void setEnabledUnlessHidden(QToolButton* button, bool enabled) {
     if (button->isVisibleTo(button->window()))
         button->setEnabled(enabled);
 }
 
-QString quotedName(QString name) {
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 }  // namespace
-
-QStringList orderedBy(QStringList sql, const QString& fieldName, const QString& direction) {
-    const bool hasWhere = sql.join(QLatin1Char('\n')).contains(kClausulaWhere);
-    qsizetype orderBy = sql.size() - 1;
-    while (orderBy >= 0 && !sql[orderBy].contains(kClausulaOrderBy))
-        --orderBy;
-    if (orderBy > 0)
-        sql.erase(sql.begin() + orderBy, sql.end());
-    if (!hasWhere)
-        sql << kClausulaWhere;
-    sql << kClausulaOrderBy;
-    QString line = QStringLiteral("ORDER BY ") + quotedName(fieldName);
-    if (!direction.isEmpty())
-        line += QLatin1Char(' ') + direction;
-    sql << line;
-    return sql;
-}
 
 TF_EntryGrid5::TF_EntryGrid5(const char* formName, QWidget* parent)
     : TF_Global_Form5("F_EntryGrid5", parent), DS_MainTable(new ui::DataSource(&MainTable, this)) {
@@ -181,11 +168,18 @@ void TF_EntryGrid5::bindHandlers() {
 }
 
 void TF_EntryGrid5::FormShow() {
+    focusGrid();
     Q_Criterio_Filtro2.open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     readPermissions();
     MainTable.open();
     Ativa_Desativa_Botoes();
+}
+
+// The window opens with the keyboard in its data grid, ready to move through the rows.
+void TF_EntryGrid5::focusGrid() {
+    if (auto* grid = clientArea()->findChild<ui::DbGrid*>())
+        grid->setFocus();
 }
 
 void TF_EntryGrid5::readPermissions() {
@@ -251,22 +245,21 @@ void TF_EntryGrid5::B_SairClick() {
 void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {
     WaitCursor wait;
     db::Query& query = queryOf(grid);
-    query.setSql(orderedBy(query.sql(), fieldNameOf(grid, column)));
+    showOrder(grid, column, Qt::AscendingOrder);
+    query.setSql(SqlText::orderedBy(query.sql(), fieldNameOf(grid, column)));
     query.open();
 }
 
-// The query itself tells the order in force. The header, which turns its sort indicator
-// round on a click of its own, is set to that order afterwards.
+// The query itself tells the order in force.
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::DbGrid& grid, int column) {
     WaitCursor wait;
     db::Query& query = queryOf(grid);
     const QString fieldName = fieldNameOf(grid, column);
     const QString asc = QStringLiteral("ASC");
-    const bool ascending = query.sql() == orderedBy(query.sql(), fieldName, asc);
-    QHeaderView* header = grid.horizontalHeader();
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    query.setSql(orderedBy(query.sql(), fieldName, ascending ? QStringLiteral("DESC") : asc));
+    const bool ascending = query.sql() == SqlText::orderedBy(query.sql(), fieldName, asc);
+    showOrder(grid, column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    query.setSql(
+        SqlText::orderedBy(query.sql(), fieldName, ascending ? QStringLiteral("DESC") : asc));
     query.open();
 }
 

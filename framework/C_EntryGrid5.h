@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include "C_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -16,17 +14,6 @@ class DataSource;
 class DbGrid;
 }  // namespace ui
 
-// The comment lines that mark where a filter's WHERE clause goes and where the ORDER BY
-// part of a list query begins; the framework owns everything from the ORDER BY marker on.
-inline const QString kClausulaWhere = QStringLiteral("/* Clausula WHERE */");
-inline const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-
-// A query's lines ordered by a column: the ORDER BY part is cut off (from the last ORDER BY
-// marker, unless that is the first line), the WHERE marker is added when the text has none,
-// then the ORDER BY marker and "ORDER BY" with the quoted column name and the direction,
-// when one is given.
-QStringList orderedBy(QStringList sql, const QString& fieldName, const QString& direction = {});
-
 // The generic list window of a register: a toolbar of record commands over the rows of one
 // query, MainTable. A descendant puts in its grid (bound to DS_MainTable, its title click
 // to CliqueTitulo), the query's text and parameters, the statements of UPD_MainTable and
@@ -39,8 +26,8 @@ public:
     // Runs FormDestroy.
     ~TF_EntryGrid5() override;
 
-    // Reads the session's permission flags, opens MainTable and enables the commands. The
-    // saved filter criteria start empty.
+    // Puts the focus in the window's data grid, reads the session's permission flags, opens
+    // MainTable and enables the commands. The saved filter criteria start empty.
     void FormShow() override;
     // Drops the saved filter criteria; the window is hidden, not destroyed.
     virtual void FormClose(QCloseEvent* event);
@@ -60,7 +47,8 @@ public:
     virtual void B_SairClick();
 
     // Orders the query behind a data grid by a column (ascending): the ORDER BY part of its
-    // text is replaced and the query opened again. The wait cursor shows meanwhile.
+    // text is replaced and the query opened again. The wait cursor shows meanwhile, and the
+    // grid's sort indicator shows the order.
     virtual void CliqueTitulo(ui::DbGrid& grid, int column);
     // The same with the direction toggled on each click of a column: descending when the
     // query is in ascending order by it, otherwise ascending. The grid's sort indicator shows
@@ -122,6 +110,7 @@ private:
     void buildPopupMenu();
     void bindHandlers();
     void readPermissions();
+    void focusGrid();
 
     QToolButton* B_Novo_ = nullptr;
     QToolButton* B_Altera_ = nullptr;

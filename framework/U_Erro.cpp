@@ -12,6 +12,7 @@
 #include "host/StoredRoutines.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/KeypadEnter.h"
 #include "ui_F_Erro.h"
 
 namespace {
@@ -49,6 +50,7 @@ TF_Erro::TF_Erro(QWidget* parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(ui_->Copiarinformaestcnicas1);
     PopupMenu1->addAction(ui_->Fechar1);
+    ui_->Fechar1->setShortcuts(ui::withKeypadEnter(ui_->Fechar1->shortcut()));
     ui_->Memo1->addAction(ui_->Fechar1);
     drawArtwork();
 
@@ -66,13 +68,25 @@ TF_Erro::~TF_Erro() = default;
 
 void TF_Erro::Translate(QObject*, const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
-    if (message.contains(accountingMarker)) {
+    if (!message.contains(accountingMarker))
+        return showMessages({message});
+    try {
         showAccountingInconsistencies();
-        return;
+    } catch (const std::exception& failure) {
+        // The user still learns of the accounting failure and of why it could not be listed.
+        showMessages({message, QString::fromUtf8(failure.what())});
     }
-    sMensagemTecnica_ = message;
-    QString shown = userMessage(message);
-    ui_->Memo1->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+// Each message worded for the user, separated by an empty line; the technical text keeps
+// the raw messages the same way.
+void TF_Erro::showMessages(const QStringList& messages) {
+    const QString separator = QStringLiteral("\n\n");
+    sMensagemTecnica_ = messages.join(separator);
+    QStringList shown;
+    for (const QString& message : messages)
+        shown << userMessage(message).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    ui_->Memo1->setPlainText(shown.join(separator));
     exec();
 }
 

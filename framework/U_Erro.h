@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
 
@@ -24,7 +25,8 @@ public:
 
     // The exception event: returns once the user has closed the box, or, for the
     // accounting, once the inconsistency window has been closed and the inconsistencies
-    // reset.
+    // reset. When the accounting path itself fails, the box shows the accounting failure
+    // and that failure, one below the other.
     void Translate(QObject* sender, const std::exception& error);
 
     // The raw message of the last exception shown.
@@ -37,6 +39,7 @@ private:
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
+    void showMessages(const QStringList& messages);
     void showAccountingInconsistencies();
     // The text for the user; the technical message itself when the database cannot be asked.
     static QString userMessage(const QString& technicalMessage);

@@ -1,6 +1,8 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
 
 #include "host/RegionalSettings.h"
 #include "host/U_Rotinas.h"
@@ -17,7 +19,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     resize(885, 560);
 
     showColumns();
-    ui_->cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* header = ui_->cxGrid1->horizontalHeader();
+    header->setStretchLastSection(true);
+    connect(header, &QHeaderView::sectionResized, this, [this] { placeFooter(); });
+    connect(header, &QHeaderView::geometriesChanged, this, [this] { placeFooter(); });
     ui_->cxGrid1->setDataSource(DS_Inconsistencia);
     connect(DS_Inconsistencia, &ui::DataSource::dataEvent, this, [this](db::DataEvent event) {
         if (event == db::DataEvent::Opened || event == db::DataEvent::Closed)
@@ -32,10 +37,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia.open();
 }
 
-// The query goes before the window's form; its data source lets go of it first, so that no
-// footer update reaches a window half taken apart.
+// The query goes before the window's form; its data source lets go of it first, and the
+// grid's header stops placing the footer, so that no footer update reaches a window half
+// taken apart.
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
     DS_Inconsistencia->setDataSet(nullptr);
+    ui_->cxGrid1->horizontalHeader()->disconnect(this);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
@@ -66,6 +73,14 @@ void TF_ProcessarContabilizacaoInconsistencia::showColumns() {
                               column("CHAVE", "Chave", 69), column("ESPECIE", "Espécie", 126),
                               column("DOCUMENTO", "Documento", 146),
                               column("DESCRICAO", "Descrição", -1)});
+}
+
+// "Total:" stands under the company column, wherever the grid shows it.
+void TF_ProcessarContabilizacaoInconsistencia::placeFooter() {
+    QLabel* footer = ui_->cxGrid1DBTableView1Footer;
+    const int column = ui_->cxGrid1->viewport()->x() +
+                       ui_->cxGrid1->horizontalHeader()->sectionViewportPosition(0);
+    footer->setIndent(qMax(0, column - footer->frameWidth() - footer->margin()));
 }
 
 // The footer counts the rows, so they are all read.

@@ -37,6 +37,7 @@ protected:
 private:
     void showColumns();
     void showRowCount();
+    void placeFooter();
 
     std::unique_ptr<Ui::F_ProcessarContabilizacaoInconsistencia> ui_;
     QString sEmpresaContabil_;

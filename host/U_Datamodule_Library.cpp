@@ -6,8 +6,10 @@
 #include "RegionalSettings.h"
 #include "StoredRoutines.h"
 #include "U_Rotinas.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "schema/routines/Registration.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ void executeSetEmpresa(db::Statement& statement, double codigoEmpresa) {
 TDataModule_Library::TDataModule_Library(const QString& hostFolder, QObject* parent)
     : QObject(parent) {
     setObjectName(QStringLiteral("DataModule_Library"));
+    db::setDisplayLocale(RegionalSettings::locale());
+    schema::registerWithDatabaseLayer();
     Database1.setParams(storedParams(host::InstallationSettings()));
     Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
     DataModuleCreate(hostFolder.isEmpty() ? QCoreApplication::applicationDirPath() : hostFolder);

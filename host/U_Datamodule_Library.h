@@ -16,8 +16,8 @@ class TDataModule_Library : public QObject {
     Q_OBJECT
 
 public:
-    // Runs DataModuleCreate with the translation file of hostFolder, the folder of the host
-    // program by default.
+    // Gives the data layer the regional settings' locale, then runs DataModuleCreate with the
+    // translation file of hostFolder, the folder of the host program by default.
     explicit TDataModule_Library(const QString& hostFolder = QString(), QObject* parent = nullptr);
     ~TDataModule_Library() override;
 

@@ -23,6 +23,7 @@
 #include "StoredRoutines.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Value.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbRadioGroup.h"
@@ -137,14 +138,28 @@ QVariant EmpresaCorrente() {
     return query.fieldByName(QStringLiteral("EMPRESA")).asInteger();
 }
 
+namespace {
+
+double nextValue(const QString& name) {
+    db::Statement query;
+    query.setSql(
+        {QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+    query.open();
+    return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+}
+
+}  // namespace
+
 double ProximoValorSequencia(const QString& sequencia) {
     const QString name = sequencia.trimmed();
     try {
-        db::Statement query;
-        query.setSql(
-            {QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
-        query.open();
-        return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        // Drawing writes the sequence. A write transaction of its own (a savepoint in one that
+        // is open) takes the write lock first, so that the draw waits for another writer where
+        // a read that turns into a write could not.
+        db::Transaction draw(db::Database::byAlias(QStringLiteral("Data_Base")));
+        const double value = nextValue(name);
+        draw.commit();
+        return value;
     } catch (const std::exception&) {
         throw std::runtime_error(
             (QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!")).toStdString());

@@ -21,6 +21,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 namespace schema {
 namespace {
@@ -57,14 +58,9 @@ QVariantList column(db::Database& database, const QString& sql) {
 // Runs work in one transaction of the database, rolled back when it fails.
 template <typename Work>
 void inTransaction(db::Database& database, Work work) {
-    database.startTransaction();
-    try {
-        work();
-        database.commit();
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
+    db::Transaction transaction(database);
+    work();
+    transaction.commit();
 }
 
 // A GNU gettext message catalogue (.mo file): the translation of each original text.

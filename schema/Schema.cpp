@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 // The scripts are compiled into this static library; register them before first use.
 static void initSchemaResources() {
@@ -20,15 +22,13 @@ QStringList scriptPaths(db::Backend backend) {
         return {QStringLiteral(":/schema/sqlite/01_tables.sql"),
                 QStringLiteral(":/schema/sqlite/02_sequences.sql"),
                 QStringLiteral(":/schema/sqlite/03_views.sql"),
-                QStringLiteral(":/schema/sqlite/04_change_log.sql"),
-                QStringLiteral(":/schema/sqlite/05_error_messages.sql")};
+                QStringLiteral(":/schema/sqlite/04_change_log.sql")};
     }
     return {QStringLiteral(":/schema/postgres/01_tables.sql"),
             QStringLiteral(":/schema/postgres/02_sequences.sql"),
             QStringLiteral(":/schema/postgres/03_views.sql"),
             QStringLiteral(":/schema/postgres/04_routines.sql"),
-            QStringLiteral(":/schema/postgres/05_change_log.sql"),
-            QStringLiteral(":/schema/postgres/06_error_messages.sql")};
+            QStringLiteral(":/schema/postgres/05_change_log.sql")};
 }
 
 QString readScript(const QString& path) {
@@ -39,28 +39,29 @@ QString readScript(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The rules of mensagem_erro are the same on both backends: one list of rows, inserted into
+// the backend's own table.
+QString errorMessageRules(db::Backend backend) {
+    return QStringLiteral("INSERT INTO %1 (\"ORDEM\", \"PADRAO\", \"MENSAGEM\") VALUES\n")
+               .arg(db::nativeObjectName(backend, QStringLiteral("VELTA"),
+                                         QStringLiteral("REGRA_MENSAGEM_ERRO"))) +
+           readScript(QStringLiteral(":/schema/error_message_rules.sql"));
+}
+
 void runScripts(db::Connection& connection) {
     for (const QString& path : scriptPaths(connection.backend())) {
         connection.exec(readScript(path));
     }
+    connection.exec(errorMessageRules(connection.backend()));
 }
 
 }  // namespace
 
 void install(db::Connection& connection) {
     initSchemaResources();
-    if (connection.inTransaction()) {
-        runScripts(connection);
-        return;
-    }
-    connection.begin();
-    try {
-        runScripts(connection);
-    } catch (...) {
-        connection.rollback();
-        throw;
-    }
-    connection.commit();
+    db::Transaction transaction(connection);
+    runScripts(connection);
+    transaction.commit();
 }
 
 }  // namespace schema

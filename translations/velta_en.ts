@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>db::Query</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or removed by another user.</translation>
+    </message>
+</context>
+<context>
     <name>ui::Dialogs</name>
     <message>
         <source>Advertência</source>

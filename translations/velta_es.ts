@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>db::Query</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+</context>
+<context>
     <name>ui::Dialogs</name>
     <message>
         <source>Advertência</source>

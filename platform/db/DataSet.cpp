@@ -35,7 +35,7 @@ double parseNumber(const QString& text, bool* ok) {
     const QString trimmed = text.trimmed();
     double number = trimmed.toDouble(ok);
     if (!*ok)
-        number = QLocale().toDouble(trimmed, ok);
+        number = displayLocale().toDouble(trimmed, ok);
     if (!*ok)
         number = QString(trimmed).replace(u',', u'.').toDouble(ok);
     return number;
@@ -99,13 +99,26 @@ QVariant converted(const Field& field, const QVariant& value) {
 QString formatNumber(double number, const QString& format) {
     const qsizetype point = format.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-    QLocale locale;
+    QLocale locale = displayLocale();
     if (!format.contains(u','))
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(number, 'f', decimals);
 }
 
+QLocale& displayLocaleSetting() {
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
 }  // namespace
+
+void setDisplayLocale(const QLocale& locale) {
+    displayLocaleSetting() = locale;
+}
+
+const QLocale& displayLocale() {
+    return displayLocaleSetting();
+}
 
 Field::Field(DataSet& dataSet, int index, const QString& name, FieldType type, int size)
     : dataSet_(dataSet), index_(index), name_(name), type_(type), size_(size) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <deque>
@@ -39,6 +40,11 @@ public:
     // The dataset is going away; only its observer list may still be used.
     virtual void dataSetDestroyed(DataSet& dataSet) = 0;
 };
+
+// The locale in which fields show numbers and read typed ones; the module's regional
+// settings give it. Until then, the C locale.
+void setDisplayLocale(const QLocale& locale);
+const QLocale& displayLocale();
 
 // One column of a dataset, seen through the current row (or the edit buffer while the
 // dataset is in Edit or Insert state).

@@ -70,6 +70,10 @@ void Database::open() {
         return;
     owned_ = openConnection(params_);
     connection_ = owned_.get();
+    owned_->afterReset = [this] {
+        if (afterConnect)
+            afterConnect(*this);
+    };
     if (!afterConnect)
         return;
     try {
@@ -93,8 +97,6 @@ Connection& Database::connection() {
 }
 
 void Database::startTransaction() {
-    if (inTransaction())
-        throw Error(QStringLiteral("A transaction is already active"));
     connection().begin();
 }
 

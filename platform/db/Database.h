@@ -47,7 +47,8 @@ public:
     // owner, a connection of our own is closed.
     void release();
     // Connects by itself from the parameter list, then runs afterConnect. A failing hook
-    // closes the connection again and its error reaches the caller.
+    // closes the connection again and its error reaches the caller. The hook runs again
+    // when the driver connects anew after the server dropped the connection.
     void open();
     // The same as release().
     void close();
@@ -57,6 +58,8 @@ public:
     // The connection, connecting by itself first when detached.
     Connection& connection();
 
+    // Throws db::Error while a transaction is open. Commit and rollback with none open do
+    // nothing. For a unit of work that must end either way, use db::Transaction.
     void startTransaction();
     void commit();
     void rollback();

@@ -22,9 +22,9 @@ const QSet<QString>& keywords() {
     return words;
 }
 
-const QSet<QString>& schemas() {
-    static const QSet<QString> names = {"VELTA", "VELTA_PEC", "VELTA_PCP", "VELTA_FIS",
-                                        "VELTA_VEN"};
+// The schemas that registerSchemaName added, in upper case.
+QSet<QString>& schemas() {
+    static QSet<QString> names;
     return names;
 }
 
@@ -587,6 +587,10 @@ const Dialect::Translation& Dialect::translate(const QString& oracleSql) const {
     if (cache_.size() >= kCacheLimit)
         cache_.clear();
     return *cache_.insert(oracleSql, std::move(translation));
+}
+
+void registerSchemaName(const QString& name) {
+    schemas().insert(name.toUpper());
 }
 
 QString nativeObjectName(Backend backend, const QString& schema, const QString& name) {

@@ -32,6 +32,11 @@ private:
     mutable QHash<QString, Translation> cache_;
 };
 
+// Makes the rewriter read NAME.OBJECT and NAME.PACKAGE.ROUTINE as objects and routines of
+// that schema, in any letter case. Whoever owns the schemas registers them before the first
+// statement that names them.
+void registerSchemaName(const QString& name);
+
 // The native name of a schema-qualified object, as the schema scripts create it:
 // ("VELTA_PEC", "DESTINO_ABATE") -> "VELTA_PEC.DESTINO_ABATE" quoted for SQLite,
 // "VELTA_PEC"."DESTINO_ABATE" for PostgreSQL.

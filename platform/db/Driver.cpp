@@ -13,27 +13,21 @@ void Cursor::packRow(PackedRow::Builder& row) const {
         row.add(value(column));
 }
 
-void Connection::atomically(const std::function<void()>& work) {
-    if (!inTransaction()) {
-        begin();
-        try {
-            work();
-        } catch (...) {
-            rollback();
-            throw;
-        }
-        commit();
-        return;
-    }
-    exec(QStringLiteral("SAVEPOINT velta_atomic"));
-    try {
-        work();
-    } catch (...) {
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT velta_atomic"));
-        exec(QStringLiteral("RELEASE SAVEPOINT velta_atomic"));
-        throw;
-    }
-    exec(QStringLiteral("RELEASE SAVEPOINT velta_atomic"));
+void Connection::begin() {
+    if (inTransaction())
+        throw Error(QStringLiteral("A transaction is already active"));
+    beginTransaction();
+    ++transactionNumber_;
+}
+
+void Connection::commit() {
+    if (inTransaction())
+        commitTransaction();
+}
+
+void Connection::rollback() {
+    if (inTransaction())
+        rollbackTransaction();
 }
 
 QString paramValue(const QStringList& params, const QString& name) {

@@ -53,17 +53,32 @@ public:
     virtual const Dialect& dialect() const = 0;
     virtual std::unique_ptr<Cursor> prepare(const NativeStatement& statement) = 0;
 
-    virtual void begin() = 0;
-    virtual void commit() = 0;
-    virtual void rollback() = 0;
+    // Begins a transaction that writes: it takes the database's write lock at once where the
+    // database has one, so that a second writer waits instead of failing later.
+    void begin();
+    // Commit and rollback with no transaction open do nothing, as on Oracle, whichever the
+    // driver: a commit elsewhere may have ended the transaction already.
+    void commit();
+    void rollback();
     virtual bool inTransaction() const = 0;
+    // Tells one transaction from the next: changes with every begin().
+    quint64 transactionNumber() const { return transactionNumber_; }
 
     // Runs a native script: one or more statements with no parameters and no result.
     virtual void exec(const QString& script) = 0;
 
-    // Runs work as one unit: inside a savepoint when a transaction is open, else in a
-    // transaction of its own. On failure everything it did is undone and the error rethrown.
-    void atomically(const std::function<void()>& work);
+    // Runs when a driver has connected again after the server dropped the connection, before
+    // the statement that found it dropped: whoever set the session up does so again here.
+    std::function<void()> afterReset;
+
+protected:
+    virtual void beginTransaction() = 0;
+    // Called only while a transaction is open.
+    virtual void commitTransaction() = 0;
+    virtual void rollbackTransaction() = 0;
+
+private:
+    quint64 transactionNumber_ = 0;
 };
 
 // The value of NAME=value in a parameter list (the name without regard to case), or an empty

@@ -1,7 +1,10 @@
 #include "Query.h"
 
+#include <QCoreApplication>
+
 #include "Error.h"
 #include "Lexer.h"
+#include "Transaction.h"
 
 namespace db {
 
@@ -12,6 +15,17 @@ bool writesNothing(const QStringList& sql) {
     return std::all_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return token.kind == TokenKind::Space || token.kind == TokenKind::Comment;
     });
+}
+
+// A modify or delete of a row read before must find it: none found means that another
+// session changed its key or removed it since, and the cached change must not count as saved.
+void requireOneRow(qint64 rows) {
+    if (rows == 0)
+        throw Error(QCoreApplication::translate(
+            "db::Query", "O registro foi alterado ou excluído por outro usuário."));
+    if (rows != 1)
+        throw Error(
+            QStringLiteral("An update statement wrote %1 rows where it meant one").arg(rows));
 }
 
 }  // namespace
@@ -102,16 +116,18 @@ void Query::applyChange(const Change& change) {
             .setValue(old ? row.originalAt(field->index()) : row.values.at(field->index()));
     }
     statement.execute();
+    if (change.kind != ChangeKind::Insert)
+        requireOneRow(statement.rowsAffected());
 }
 
 void Query::applyUpdates() {
     if (!updateObject_)
         throw Error(QStringLiteral("The query has no update object"));
     post();
-    Database::byAlias(databaseName_).connection().atomically([this] {
-        for (const Change& change : changes_)
-            applyChange(change);
-    });
+    Transaction apply(Database::byAlias(databaseName_));
+    for (const Change& change : changes_)
+        applyChange(change);
+    apply.commit();
 }
 
 void Query::commitUpdates() {

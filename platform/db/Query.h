@@ -34,7 +34,9 @@ public:
     const UpdateSql* updateObject() const { return updateObject_; }
 
     // Runs the update statements for every pending change, in the order the changes were
-    // made, all or nothing. The changes stay pending until commitUpdates().
+    // made, all or nothing. A modify or delete must write exactly one row; one that finds
+    // none (another user changed or removed the row) fails the whole apply. The changes stay
+    // pending until commitUpdates().
     void applyUpdates();
     // Marks the applied changes as written.
     void commitUpdates();

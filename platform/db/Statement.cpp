@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "Error.h"
 #include "Lexer.h"
+#include "Transaction.h"
 #include "Value.h"
 
 namespace db {
@@ -143,11 +144,12 @@ void Statement::execute() {
             rowsAffected_ += cursor->rowsAffected();
         }
     };
+    if (!translation.block)
+        return run();
     // A block is atomic, as Oracle runs it: all of its statements or none.
-    if (translation.block)
-        conn.atomically(run);
-    else
-        run();
+    Transaction block(conn);
+    run();
+    block.commit();
 }
 
 void Statement::close() {

@@ -1,11 +1,14 @@
 #include "DbGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include "Guard.h"
@@ -57,6 +60,32 @@ private:
     mutable QPersistentModelIndex editorIndex_;
 };
 
+namespace {
+
+// The application's style, with the titles' sort arrow pointing up for an ascending order, as
+// the register's users know it from their grids (Qt's own styles point it down).
+class TitleStyle : public QProxyStyle {
+public:
+    explicit TitleStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != PE_IndicatorHeaderArrow || !title)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QStyleOptionHeader turned = *title;
+        if (title->sortIndicator == QStyleOptionHeader::SortDown)
+            turned.sortIndicator = QStyleOptionHeader::SortUp;
+        else if (title->sortIndicator == QStyleOptionHeader::SortUp)
+            turned.sortIndicator = QStyleOptionHeader::SortDown;
+        QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+    }
+};
+
+}  // namespace
+
 DbGrid::DbGrid(QWidget* parent)
     : QTableView(parent), model_(new DataGridModel(this)), delegate_(new DbGridDelegate(this)) {
     setModel(model_);
@@ -64,9 +93,18 @@ DbGrid::DbGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    horizontalHeader()->setStyle(new TitleStyle(horizontalHeader()));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
+}
+
+// Rows as high as the grid's text and a small margin.
+void DbGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    QTableView::changeEvent(event);
 }
 
 void DbGrid::setDataSource(DataSource* source) {

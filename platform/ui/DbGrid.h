@@ -13,7 +13,8 @@ class DbGridDelegate;
 // The data grid: the rows of a data source, one column per grid column. Its current row
 // is the dataset's current row: moving in the grid moves the dataset and the other way
 // round. Opening, closing and re-reading the dataset keep the columns' widths and
-// visibility.
+// visibility. Every grid of the module shows its text in 8 pt Arial, whatever the desktop's
+// font, so that codes, titles and dates fit the column widths its windows give.
 class DbGrid : public QTableView, private DataLink {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
@@ -60,6 +61,7 @@ signals:
     void gridDoubleClicked();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -32,7 +32,7 @@ inline const QString warningBoxCaption = QStringLiteral(".:: Advertência ::.");
 Answer defaultAnswer(Buttons buttons);
 
 // Every message box and standard dialog of the module goes through this service, so that
-// tests can replace it (see FakeDialogs).
+// tests can replace it (see the tests' FakeDialogs).
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "Guard.h"
+#include "KeypadEnter.h"
 
 namespace ui {
 
@@ -87,8 +88,11 @@ void styleSpeedButton(QToolButton* button) {
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+    // Navy while enabled; a disabled button keeps the style's disabled caption colour.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, navy);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, navy);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, navy);
     button->setPalette(palette);
 }
 
@@ -162,7 +166,7 @@ QAction* Toolbar::addMenuItem(QMenu* menu, QToolButton* button, const QString& n
                               const QKeySequence& shortcut) {
     auto* item = new QAction(menu);
     item->setObjectName(name);
-    item->setShortcut(shortcut);
+    item->setShortcuts(withKeypadEnter(shortcut));
     menu->addAction(item);
     addAction(item);
     linkMenuItem(item, button);

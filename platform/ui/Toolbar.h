@@ -16,7 +16,8 @@ class QToolButton;
 namespace ui {
 
 // Gives a button the look of the framework's speed buttons: flat, 65 x 26 pixels, its
-// picture above a bold navy caption.
+// picture above a bold caption, navy while enabled. Like any speed button it takes no
+// keyboard focus.
 void styleSpeedButton(QToolButton* button);
 
 // Makes item a second way to click button: triggering the item clicks the button, so
@@ -41,7 +42,7 @@ public:
     // A gap with a vertical line.
     void addDivider(const QString& name);
     // A menu item that clicks button, with the button's caption; its shortcut works while
-    // the toolbar's window is active.
+    // the toolbar's window is active, an Enter shortcut with either Enter key.
     QAction* addMenuItem(QMenu* menu, QToolButton* button, const QString& name,
                          const QKeySequence& shortcut);
 

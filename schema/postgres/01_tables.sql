@@ -9,12 +9,16 @@ CREATE SCHEMA "VELTA_VEN";
 
 -- Session and host objects -------------------------------------------------------------
 
--- Hand-over rows that the host leaves for the module (names prefixed "*BDE*").
-CREATE TABLE "VELTA"."VELTA_SESSION" (
-    "NAME"    varchar(100),
-    "C_VALUE" varchar(4000),
-    "N_VALUE" numeric
+-- Hand-over rows that the host leaves for the module (names prefixed "*BDE*"), each marked
+-- with the server process of the session that wrote it. Sessions reach them through the
+-- view "VELTA"."VELTA_SESSION" (03_views.sql), which shows a session its own rows only.
+CREATE TABLE "VELTA"."VELTA_SESSION_ROWS" (
+    "SESSION_PID" integer NOT NULL DEFAULT pg_backend_pid(),
+    "NAME"        varchar(100),
+    "C_VALUE"     varchar(4000),
+    "N_VALUE"     numeric
 );
+CREATE INDEX "IX_VELTA_SESSION_ROWS_PID" ON "VELTA"."VELTA_SESSION_ROWS" ("SESSION_PID");
 
 -- Change log filled by triggers (see 05_change_log.sql).
 CREATE TABLE "VELTA"."PARAMETRO_LOG" (
@@ -138,68 +142,112 @@ CREATE TABLE "VELTA_FIS"."INCONSISTENCIA_CONTABILIZACAO" (
 
 -- The register ----------------------------------------------------------------------------
 
+-- Flags take 1 or 0 (checks FLAG_<column>), codes one of their list (CODIGO_<column>);
+-- mensagem_erro words a refusal by these names.
+
 -- A destination (TIPO_DESTINO 'D') or an origin ('P'). Flags hold 1 or 0.
 CREATE TABLE "VELTA_PEC"."DESTINO_ABATE" (
     "ID_DESTINO_ABATE"               numeric(15) PRIMARY KEY,
     "SIGLA"                          varchar(80),
     "DESCRICAO"                      varchar(100),
-    "CLASSIFICA_BRINCO_DIF_DIA"      numeric(1),
-    "UTILIZA_CRONOLOGIA"             numeric(1),
-    "FORMA_CLASSIFICACAO_CRONOLOGIA" varchar(1),
-    "MODELO_RASTREABILIDADE"         varchar(1),
-    "DATA_ABATE"                     numeric(1),
-    "PH"                             numeric(1),
-    "TEMPO_MATURACAO"                numeric(1),
-    "CLASSIFICADO_ABATE"             numeric(1),
-    "IMPRIME_ETIQUETA"               numeric(1),
+    "CLASSIFICA_BRINCO_DIF_DIA"      numeric(1)
+        CONSTRAINT "FLAG_CLASSIFICA_BRINCO_DIF_DIA" CHECK ("CLASSIFICA_BRINCO_DIF_DIA" IN (0, 1)),
+    "UTILIZA_CRONOLOGIA"             numeric(1)
+        CONSTRAINT "FLAG_UTILIZA_CRONOLOGIA" CHECK ("UTILIZA_CRONOLOGIA" IN (0, 1)),
+    "FORMA_CLASSIFICACAO_CRONOLOGIA" varchar(1)
+        CONSTRAINT "CODIGO_FORMA_CLASSIFICACAO_CRONOLOGIA"
+            CHECK ("FORMA_CLASSIFICACAO_CRONOLOGIA" IN ('G', 'D')),
+    "MODELO_RASTREABILIDADE"         varchar(1)
+        CONSTRAINT "CODIGO_MODELO_RASTREABILIDADE"
+            CHECK ("MODELO_RASTREABILIDADE" IN ('S', 'B', 'N')),
+    "DATA_ABATE"                     numeric(1)
+        CONSTRAINT "FLAG_DATA_ABATE" CHECK ("DATA_ABATE" IN (0, 1)),
+    "PH"                             numeric(1)
+        CONSTRAINT "FLAG_PH" CHECK ("PH" IN (0, 1)),
+    "TEMPO_MATURACAO"                numeric(1)
+        CONSTRAINT "FLAG_TEMPO_MATURACAO" CHECK ("TEMPO_MATURACAO" IN (0, 1)),
+    "CLASSIFICADO_ABATE"             numeric(1)
+        CONSTRAINT "FLAG_CLASSIFICADO_ABATE" CHECK ("CLASSIFICADO_ABATE" IN (0, 1)),
+    "IMPRIME_ETIQUETA"               numeric(1)
+        CONSTRAINT "FLAG_IMPRIME_ETIQUETA" CHECK ("IMPRIME_ETIQUETA" IN (0, 1)),
     "QUANTIDADE_TEMPO"               numeric(10, 2),
     "LAYOUT_ETIQUETA"                numeric(15),
-    "UTILIZA_CONTROLE_PECA"          numeric(1),
-    "EXIGENCIA_CRONOLOGIA"           numeric(1),
+    "UTILIZA_CONTROLE_PECA"          numeric(1)
+        CONSTRAINT "FLAG_UTILIZA_CONTROLE_PECA" CHECK ("UTILIZA_CONTROLE_PECA" IN (0, 1)),
+    "EXIGENCIA_CRONOLOGIA"           numeric(1)
+        CONSTRAINT "FLAG_EXIGENCIA_CRONOLOGIA" CHECK ("EXIGENCIA_CRONOLOGIA" IN (0, 1)),
     "MES_MININO_CRONOLOGIA"          numeric(4),
     "MES_MAXIMO_CRONOLOGIA"          numeric(4),
     "CLASSIFICACAO_RASTREABILIDADE"  varchar(20),
-    "DESCLASSIFICA_PH"               numeric(1),
+    "DESCLASSIFICA_PH"               numeric(1)
+        CONSTRAINT "FLAG_DESCLASSIFICA_PH" CHECK ("DESCLASSIFICA_PH" IN (0, 1)),
     "LIMITE_PH"                      numeric(5, 2),
     "MINIMO_PH"                      numeric(5, 2),
     "LIMITE_PH_MATURADO"             numeric(5, 2),
     "MINIMO_PH_MATURADO"             numeric(5, 2),
-    "MERCADO_INTERNO"                numeric(1),
-    "TIPO_DESTINO"                   varchar(1) CHECK ("TIPO_DESTINO" IN ('D', 'P')),
+    "MERCADO_INTERNO"                numeric(1)
+        CONSTRAINT "FLAG_MERCADO_INTERNO" CHECK ("MERCADO_INTERNO" IN (0, 1)),
+    "TIPO_DESTINO"                   varchar(1)
+        CONSTRAINT "CODIGO_TIPO_DESTINO" CHECK ("TIPO_DESTINO" IN ('D', 'P')),
     "TEXTO_ADICIONAL"                varchar(200),
-    "DATA_PRODUCAO_DATA_ABATE"       numeric(1),
-    "VALIDAR_SEXO_CARCACA_QUARTEIO"  numeric(1),
+    "DATA_PRODUCAO_DATA_ABATE"       numeric(1)
+        CONSTRAINT "FLAG_DATA_PRODUCAO_DATA_ABATE" CHECK ("DATA_PRODUCAO_DATA_ABATE" IN (0, 1)),
+    "VALIDAR_SEXO_CARCACA_QUARTEIO"  numeric(1)
+        CONSTRAINT "FLAG_VALIDAR_SEXO_CARCACA_QUARTEIO"
+            CHECK ("VALIDAR_SEXO_CARCACA_QUARTEIO" IN (0, 1)),
     "PRIORIDADE"                     varchar(10),
-    "LOTE_ABATE_TESTEIRA"            numeric(1),
-    "EXIGE_CONFERENCIA_ASSINATURA"   numeric(1),
-    "ATIVO"                          numeric(1),
+    "LOTE_ABATE_TESTEIRA"            numeric(1)
+        CONSTRAINT "FLAG_LOTE_ABATE_TESTEIRA" CHECK ("LOTE_ABATE_TESTEIRA" IN (0, 1)),
+    "EXIGE_CONFERENCIA_ASSINATURA"   numeric(1)
+        CONSTRAINT "FLAG_EXIGE_CONFERENCIA_ASSINATURA"
+            CHECK ("EXIGE_CONFERENCIA_ASSINATURA" IN (0, 1)),
+    "ATIVO"                          numeric(1)
+        CONSTRAINT "FLAG_ATIVO" CHECK ("ATIVO" IN (0, 1)),
     "USUARIO_DESATIVACAO"            varchar(64),
     "DATA_DESATIVACAO"               timestamp(0),
     "MOTIVO_DESCLASS_CRONOLOGIA"     varchar(10),
-    "EXIGE_ETIQUETA_INTERNA"         numeric(1),
-    "REBAIXA_PROCEDENCIA_LOTE_AUT"   numeric(1),
-    "RASTREADO"                      numeric(1),
-    "UTILIZA_SEPARACAO_LOTE"         numeric(1),
+    "EXIGE_ETIQUETA_INTERNA"         numeric(1)
+        CONSTRAINT "FLAG_EXIGE_ETIQUETA_INTERNA" CHECK ("EXIGE_ETIQUETA_INTERNA" IN (0, 1)),
+    "REBAIXA_PROCEDENCIA_LOTE_AUT"   numeric(1)
+        CONSTRAINT "FLAG_REBAIXA_PROCEDENCIA_LOTE_AUT"
+            CHECK ("REBAIXA_PROCEDENCIA_LOTE_AUT" IN (0, 1)),
+    "RASTREADO"                      numeric(1)
+        CONSTRAINT "FLAG_RASTREADO" CHECK ("RASTREADO" IN (0, 1)),
+    "UTILIZA_SEPARACAO_LOTE"         numeric(1)
+        CONSTRAINT "FLAG_UTILIZA_SEPARACAO_LOTE" CHECK ("UTILIZA_SEPARACAO_LOTE" IN (0, 1)),
     "QTDE_MAXIMA_KG_LOTE"            numeric(15, 3),
     "FORMATACAO_LOTE"                varchar(50),
     "TEMPO_PARADA_LOTE"              numeric,
-    "COLETA_PRIMEIRA_CAIXA_LOTE"     numeric(1),
-    "COLETA_ALEATORIA_CAIXA_LOTE"    numeric(1),
+    "COLETA_PRIMEIRA_CAIXA_LOTE"     numeric(1)
+        CONSTRAINT "FLAG_COLETA_PRIMEIRA_CAIXA_LOTE"
+            CHECK ("COLETA_PRIMEIRA_CAIXA_LOTE" IN (0, 1)),
+    "COLETA_ALEATORIA_CAIXA_LOTE"    numeric(1)
+        CONSTRAINT "FLAG_COLETA_ALEATORIA_CAIXA_LOTE"
+            CHECK ("COLETA_ALEATORIA_CAIXA_LOTE" IN (0, 1)),
     "QTDE_CAIXA_COLETA_LOTE"         numeric(10),
-    "COLETA_ULTIMA_CAIXA_LOTE"       numeric(1),
-    "UTILIZA_COLETA_LOTE"            numeric(1),
-    "CONTROLE_LOTE_POR_OP"           numeric(1),
-    "UTILIZA_CLASSIFICACAO_CHILE"    numeric(1),
-    "EXIGE_CONTROLE_CONTRA_MARCA"    numeric(1),
+    "COLETA_ULTIMA_CAIXA_LOTE"       numeric(1)
+        CONSTRAINT "FLAG_COLETA_ULTIMA_CAIXA_LOTE" CHECK ("COLETA_ULTIMA_CAIXA_LOTE" IN (0, 1)),
+    "UTILIZA_COLETA_LOTE"            numeric(1)
+        CONSTRAINT "FLAG_UTILIZA_COLETA_LOTE" CHECK ("UTILIZA_COLETA_LOTE" IN (0, 1)),
+    "CONTROLE_LOTE_POR_OP"           numeric(1)
+        CONSTRAINT "FLAG_CONTROLE_LOTE_POR_OP" CHECK ("CONTROLE_LOTE_POR_OP" IN (0, 1)),
+    "UTILIZA_CLASSIFICACAO_CHILE"    numeric(1)
+        CONSTRAINT "FLAG_UTILIZA_CLASSIFICACAO_CHILE"
+            CHECK ("UTILIZA_CLASSIFICACAO_CHILE" IN (0, 1)),
+    "EXIGE_CONTROLE_CONTRA_MARCA"    numeric(1)
+        CONSTRAINT "FLAG_EXIGE_CONTROLE_CONTRA_MARCA"
+            CHECK ("EXIGE_CONTROLE_CONTRA_MARCA" IN (0, 1)),
     "VOLUME_MAXIMO_CONTRA_MARCA"     numeric(10),
     "PESO_MAXIMO_CONTRA_MARCA"       numeric(15, 3),
-    "GERAR_PRODUCAO_BLOQUEADA"       numeric(1),
+    "GERAR_PRODUCAO_BLOQUEADA"       numeric(1)
+        CONSTRAINT "FLAG_GERAR_PRODUCAO_BLOQUEADA" CHECK ("GERAR_PRODUCAO_BLOQUEADA" IN (0, 1)),
     "ID_SETOR_INDUSTRIA"             numeric(15)
         REFERENCES "VELTA_PCP"."SETOR_INDUSTRIA" ("ID_SETOR_INDUSTRIA"),
     "ID_MOTIVO_BLOQUEIO"             numeric(15)
         REFERENCES "VELTA_PCP"."MOTIVO_BLOQUEIO" ("ID_MOTIVO_BLOQUEIO"),
     "OBSERVACAO_BLOQUEIO"            varchar(4000),
-    "IMPRIMIR_ETIQUETA_P1"           numeric(1),
+    "IMPRIMIR_ETIQUETA_P1"           numeric(1)
+        CONSTRAINT "FLAG_IMPRIMIR_ETIQUETA_P1" CHECK ("IMPRIMIR_ETIQUETA_P1" IN (0, 1)),
     "ID_LAYOUT_ETIQUETA"             numeric(15),
     "PORTA_IMPRESSAO_PONTO1"         varchar(10)
 );
@@ -207,22 +255,25 @@ CREATE TABLE "VELTA_PEC"."DESTINO_ABATE" (
 -- The origins a destination accepts. The module deletes a destination's rows itself
 -- before deleting it; an origin still named here cannot be deleted.
 CREATE TABLE "VELTA_PEC"."DESTINO_ABATE_PROCEDENCIA" (
-    "ID_DESTINO_ABATE_PROCEDENCIA" numeric(15) PRIMARY KEY,
-    "ID_DESTINO_ABATE"             numeric(15) NOT NULL
+    "ID_DESTINO_ABATE_PROCEDENCIA"   numeric(15) PRIMARY KEY,
+    "ID_DESTINO_ABATE"               numeric(15) NOT NULL
         REFERENCES "VELTA_PEC"."DESTINO_ABATE" ("ID_DESTINO_ABATE"),
-    "ID_DESTINO_PROCEDENCIA"       numeric(15) NOT NULL
+    "ID_DESTINO_PROCEDENCIA"         numeric(15) NOT NULL
         REFERENCES "VELTA_PEC"."DESTINO_ABATE" ("ID_DESTINO_ABATE"),
-    "PERMITIR"                     numeric(1),
-    "EXIGE_CLASSIFICACAO_CHILE"    numeric(1),
-    "CLASSIFICACOES_PERMITIDAS"    varchar(30)
+    "PERMITIR"                       numeric(1)
+        CONSTRAINT "FLAG_PERMITIR" CHECK ("PERMITIR" IN (0, 1)),
+    "EXIGE_CLASSIFICACAO_CHILE"      numeric(1)
+        CONSTRAINT "FLAG_EXIGE_CLASSIFICACAO_CHILE" CHECK ("EXIGE_CLASSIFICACAO_CHILE" IN (0, 1)),
+    "CLASSIFICACOES_PERMITIDAS"      varchar(30),
+    -- A destination names an origin once; this also finds a destination's rows.
+    CONSTRAINT "DESTINO_PROCEDENCIA_UNICA" UNIQUE ("ID_DESTINO_ABATE", "ID_DESTINO_PROCEDENCIA")
 );
-CREATE INDEX "IX_DESTINO_ABATE_PROC_DESTINO"
-    ON "VELTA_PEC"."DESTINO_ABATE_PROCEDENCIA" ("ID_DESTINO_ABATE");
 
 -- Control point 1 codes of an origin; an origin with codes cannot be deleted.
 CREATE TABLE "VELTA_PEC"."SIGLA_IDENT_RASTREABILIDADE" (
     "ID_SIGLA_IDENT_RASTREABILIDADE" numeric(15) PRIMARY KEY,
-    "SIGLA"                          varchar(10) NOT NULL,
+    "SIGLA"                          varchar(10) NOT NULL
+        CONSTRAINT "CODIGO_SIGLA" CHECK ("SIGLA" IN ('NR', 'SB', 'SB-EX')),
     "IDENTIFICACAO_SIGLA"            varchar(50),
     "ID_DESTINO_PROCEDENCIA"         numeric(15) NOT NULL
         REFERENCES "VELTA_PEC"."DESTINO_ABATE" ("ID_DESTINO_ABATE"),
@@ -231,10 +282,10 @@ CREATE TABLE "VELTA_PEC"."SIGLA_IDENT_RASTREABILIDADE" (
 
 -- Countries of a destination; the same country may be linked more than once.
 CREATE TABLE "VELTA_PEC"."DESTINO_ABATE_PAIS" (
-    "ID_DESTINO_ABATE_PAIS" numeric(15) PRIMARY KEY,
-    "ID_DESTINO_ABATE"      numeric(15) NOT NULL
+    "ID_DESTINO_ABATE_PAIS"          numeric(15) PRIMARY KEY,
+    "ID_DESTINO_ABATE"               numeric(15) NOT NULL
         REFERENCES "VELTA_PEC"."DESTINO_ABATE" ("ID_DESTINO_ABATE") ON DELETE CASCADE,
-    "ID_PAIS"               numeric(15) REFERENCES "VELTA_FIS"."PAIS" ("ID_PAIS")
+    "ID_PAIS"                        numeric(15) REFERENCES "VELTA_FIS"."PAIS" ("ID_PAIS")
 );
 CREATE INDEX "IX_DESTINO_ABATE_PAIS_DESTINO"
     ON "VELTA_PEC"."DESTINO_ABATE_PAIS" ("ID_DESTINO_ABATE");
@@ -245,14 +296,21 @@ CREATE TABLE "VELTA_PEC"."DESTINO_ABATE_CLASS_CARCACA" (
     "ID_DESTINO_ABATE"               numeric(15) NOT NULL
         REFERENCES "VELTA_PEC"."DESTINO_ABATE" ("ID_DESTINO_ABATE") ON DELETE CASCADE,
     "ID_IDADE"                       numeric(15) REFERENCES "VELTA_PEC"."IDADE" ("ID_IDADE"),
-    "SEXO"                           varchar(1),
-    "CLASSIFICACAO_IDADE_SEXO"       varchar(1),
+    "SEXO"                           varchar(1)
+        CONSTRAINT "CODIGO_SEXO" CHECK ("SEXO" IN ('F', 'I', 'C', 'Q')),
+    "CLASSIFICACAO_IDADE_SEXO"       varchar(1)
+        CONSTRAINT "CODIGO_CLASSIFICACAO_IDADE_SEXO"
+            CHECK ("CLASSIFICACAO_IDADE_SEXO" IN ('V', 'C', 'U', 'N', 'O')),
     "PESO_INICIAL"                   numeric(15, 2),
     "PESO_FINAL"                     numeric(15, 2),
-    "CLASSIFICACAO_PESO"             varchar(1),
+    "CLASSIFICACAO_PESO"             varchar(1)
+        CONSTRAINT "CODIGO_CLASSIFICACAO_PESO"
+            CHECK ("CLASSIFICACAO_PESO" IN ('V', 'C', 'U', 'N', 'O')),
     "ID_QUALIDADE_CARCACA"           numeric(15)
         REFERENCES "VELTA_PEC"."QUALIDADE_CARCACA" ("ID_QUALIDADE_CARCACA"),
     "CLASSIFICACAO_QUALIDADE"        varchar(1)
+        CONSTRAINT "CODIGO_CLASSIFICACAO_QUALIDADE"
+            CHECK ("CLASSIFICACAO_QUALIDADE" IN ('V', 'C', 'U', 'N', 'O'))
 );
 CREATE INDEX "IX_DESTINO_ABATE_CLASS_DESTINO"
     ON "VELTA_PEC"."DESTINO_ABATE_CLASS_CARCACA" ("ID_DESTINO_ABATE");
@@ -260,3 +318,22 @@ CREATE INDEX "IX_DESTINO_ABATE_CLASS_DESTINO"
 -- The list window reads active or inactive records ordered by priority.
 CREATE INDEX "IX_DESTINO_ABATE_ATIVO_PRIORIDADE"
     ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "PRIORIDADE");
+
+-- An origin that has control point 1 codes cannot be deleted: the codes and their change
+-- log stay, and the user is told why in words, not by a foreign key error.
+CREATE FUNCTION "VELTA_PEC"."RECUSA_EXCLUSAO_PROCEDENCIA_COM_SIGLAS"() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM "VELTA_PEC"."SIGLA_IDENT_RASTREABILIDADE" s
+                WHERE s."ID_DESTINO_PROCEDENCIA" = OLD."ID_DESTINO_ABATE") THEN
+        RAISE EXCEPTION
+            'A procedência tem siglas de rastreabilidade e não pode ser excluída; desative-a.'
+            USING ERRCODE = 'restrict_violation';
+    END IF;
+    RETURN OLD;
+END
+$$;
+
+CREATE TRIGGER "TRG_DESTINO_ABATE_PROCEDENCIA_COM_SIGLAS"
+BEFORE DELETE ON "VELTA_PEC"."DESTINO_ABATE"
+FOR EACH ROW EXECUTE FUNCTION "VELTA_PEC"."RECUSA_EXCLUSAO_PROCEDENCIA_COM_SIGLAS"();

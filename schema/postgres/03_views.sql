@@ -14,3 +14,11 @@ SELECT s."ID_SIGLA_IDENT_RASTREABILIDADE",
             ELSE s."SIGLA"
         END)::varchar(50) AS "DESCRICAO_SIGLA"
   FROM "VELTA_PEC"."SIGLA_IDENT_RASTREABILIDADE" s;
+
+-- The hand-over rows of the current session. Reads, inserts and deletes through the view
+-- touch only the rows of the session's own server process, so two hosts handing over at
+-- the same moment never read or consume each other's rows.
+CREATE VIEW "VELTA"."VELTA_SESSION" AS
+SELECT r."NAME", r."C_VALUE", r."N_VALUE"
+  FROM "VELTA"."VELTA_SESSION_ROWS" r
+ WHERE r."SESSION_PID" = pg_backend_pid();

@@ -87,18 +87,27 @@ BEGIN
 END
 $$;
 
--- The user's wording of a technical error message (rules in VELTA.REGRA_MENSAGEM_ERRO).
+-- The user's wording of a technical error message (rules in VELTA.REGRA_MENSAGEM_ERRO): the
+-- first matching rule's text, with \1, \2, ... replaced by what the pattern's groups caught.
 CREATE FUNCTION "VELTA"."PKG_ERRO__MENSAGEM_ERRO"(p_mensagem text) RETURNS text
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_regra    record;
+    v_partes   text[];
     v_mensagem text;
 BEGIN
-    SELECT r."MENSAGEM" INTO v_mensagem
-      FROM "VELTA"."REGRA_MENSAGEM_ERRO" r
-     WHERE p_mensagem ~* r."PADRAO"
-     ORDER BY r."ORDEM"
-     LIMIT 1;
-    RETURN coalesce(v_mensagem, p_mensagem);
+    FOR v_regra IN SELECT r."PADRAO", r."MENSAGEM" FROM "VELTA"."REGRA_MENSAGEM_ERRO" r
+                    ORDER BY r."ORDEM" LOOP
+        v_partes := regexp_match(p_mensagem, v_regra."PADRAO", 'i');
+        IF v_partes IS NOT NULL THEN
+            v_mensagem := v_regra."MENSAGEM";
+            FOR i IN REVERSE coalesce(array_length(v_partes, 1), 0) .. 1 LOOP
+                v_mensagem := replace(v_mensagem, '\' || i, coalesce(v_partes[i], ''));
+            END LOOP;
+            RETURN v_mensagem;
+        END IF;
+    END LOOP;
+    RETURN p_mensagem;
 END
 $$;
 

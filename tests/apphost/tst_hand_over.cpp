@@ -1,8 +1,9 @@
 // The host's hand-over: which parameters travel to the module (never a password) and the
-// rows it leaves for DBSync.
+// rows it leaves for DBSync, which only the session that wrote them sees.
 #include <QTest>
 
 #include "apphost/HandOver.h"
+#include "host/U_Rotinas.h"
 #include "platform/db/Statement.h"
 #include "support/TestDatabase.h"
 
@@ -58,6 +59,27 @@ private slots:
                          rows.field(1).asString();
         QCOMPARE(found,
                  QStringList({"1 *BDE*DRIVER SQLITE", "2 *BDE*DATABASE a=b", "3 *BDE*LANGUAGE 3"}));
+    }
+
+    // Two hosts hand over at the same moment on one database, each on its own session: the
+    // module on each session reads and consumes exactly the rows its own host left.
+    void sessionsHandOverApart_data() { test::addBackendRows(); }
+    void sessionsHandOverApart() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        db::Database other("Other");
+        other.setParams(database.connectParams());
+        other.open();
+        apphost::writeHandOver(database.database(), {"LANGUAGE=1", "DEFAULT COMPANY=10"});
+        apphost::writeHandOver(other, {"LANGUAGE=3", "DEFAULT COMPANY=20"});
+        QCOMPARE(LeParametrosSessao(), QString("LANGUAGE=1\nDEFAULT COMPANY=10\n"));
+        QCOMPARE(LeParametrosSessao(), QString());
+        db::Statement rows(other.alias());
+        rows.setSql({"SELECT name, c_value FROM velta.velta_session ORDER BY n_value"});
+        QStringList found;
+        for (rows.open(); !rows.eof(); rows.next())
+            found << rows.field(0).asString() + "=" + rows.field(1).asString();
+        QCOMPARE(found, QStringList({"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=20"}));
     }
 };
 

@@ -13,6 +13,8 @@
 #include "../framework/ModalWindows.h"
 #include "destinations/U_DestinoAbate.h"
 #include "framework/U_Erro.h"
+#include "host/RegionalSettings.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
@@ -371,6 +373,9 @@ private slots:
     }
 
     void displayFormats() {
+        // The data layer shows numbers in the locale the regional settings give it, as the
+        // module's database module does when the module starts.
+        db::setDisplayLocale(RegionalSettings::locale());
         TestDatabase database(Backend::Sqlite);
         addRegister();
         execute(
@@ -379,14 +384,10 @@ private slots:
         auto window = shownWindow();
         item(*window, "grbTipo", 1)->click();
         db::Query& list = window->MainTable;
-        const QLocale locale;
-        QCOMPARE(list.fieldByName("LIMITE_PH").displayText(), locale.toString(5.8, 'f', 2));
-        QCOMPARE(list.fieldByName("MINIMO_PH_MATURADO").displayText(),
-                 locale.toString(6.0, 'f', 2));
-        QCOMPARE(list.fieldByName("QTDE_MAXIMA_KG_LOTE").displayText(),
-                 locale.toString(12.5, 'f', 3));
-        QCOMPARE(list.fieldByName("PESO_MAXIMO_CONTRA_MARCA").displayText(),
-                 locale.toString(1.0, 'f', 3));
+        QCOMPARE(list.fieldByName("LIMITE_PH").displayText(), QString("5,80"));
+        QCOMPARE(list.fieldByName("MINIMO_PH_MATURADO").displayText(), QString("6,00"));
+        QCOMPARE(list.fieldByName("QTDE_MAXIMA_KG_LOTE").displayText(), QString("12,500"));
+        QCOMPARE(list.fieldByName("PESO_MAXIMO_CONTRA_MARCA").displayText(), QString("1,000"));
     }
 
     // The key's sequence is gone: the error window shows the routine's message and no row

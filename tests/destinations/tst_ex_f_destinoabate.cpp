@@ -8,7 +8,8 @@
 #include "destinations/U_DestinoAbate.h"
 #include "host/U_Rotinas.h"
 #include "module/ModuleApplication.h"
-#include "platform/ui/FakeDialogs.h"
+#include "support/FakeDialogs.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -91,6 +92,23 @@ private slots:
         application.Ex_F_DestinoAbate(true);
         QCOMPARE(kinds, QSet<QString>{"D"});
         QCOMPARE(states, QSet<double>{1});
+        application.LibExit();
+    }
+
+    // The list shows its numbers as the module's regional settings write them.
+    void listShowsNumbersInTheRegionalFormat_data() { test::addBackendRows(); }
+    void listShowsNumbersInTheRegionalFormat() {
+        QFETCH(Backend, backend);
+        TestDatabase host(backend, TestDatabase::DemoData, "Host");
+        TModuleApplication application;
+        application.DBSync(&host.connection());
+        test::execute(
+            "UPDATE VELTA_PEC.DESTINO_ABATE SET LIMITE_PH = 5.8, QTDE_MAXIMA_KG_LOTE = 1234.5");
+        ui::FakeDialogs dialogs;
+        application.Ex_F_DestinoAbate(false);
+        db::Query& list = F_DestinoAbate->MainTable;
+        QCOMPARE(list.fieldByName("LIMITE_PH").displayText(), QString("5,80"));
+        QCOMPARE(list.fieldByName("QTDE_MAXIMA_KG_LOTE").displayText(), QString("1234,500"));
         application.LibExit();
     }
 

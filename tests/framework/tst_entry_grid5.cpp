@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "framework/C_EntryGrid5.h"
+#include "framework/SqlText.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DataSource.h"
@@ -21,6 +22,9 @@
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using SqlText::kClausulaOrderBy;
+using SqlText::kClausulaWhere;
+using SqlText::orderedBy;
 using test::execute;
 using test::TestDatabase;
 
@@ -94,6 +98,13 @@ public:
             toggles ? CliqueTituloCxGrid(*grid, column) : CliqueTitulo(*grid, column);
         });
     }
+};
+
+// A list window that counts the runs of its change command.
+class CountingList : public SampleList {
+public:
+    void B_AlteraClick() override { ++alteraClicks; }
+    int alteraClicks = 0;
 };
 
 // Records the exceptions that reach the exception event while it lives.
@@ -315,6 +326,10 @@ private slots:
         auto window = shown(TF_Global_Form5::create<OrderingList>(false));
         window->clickTitle(1);
         QCOMPARE(window->column("ID").mid(0, 4), QStringList({"1", "10", "11", "12"}));
+        QHeaderView* header = window->grid->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         window->clickTitle(0);
         window->clickTitle(2);
         const QStringList sql = window->MainTable.sql();
@@ -323,6 +338,8 @@ private slots:
         QCOMPARE(sql.filter("ORDER BY").size(), 2);
         QCOMPARE(sql.last(), QString("ORDER BY \"RESTO\""));
         QCOMPARE(window->column("ID").first(), QString("12"));
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -371,6 +388,39 @@ private slots:
         QVERIFY(!window->MainTable.active());
         QCOMPARE(window->MainTable.sql().last(), QString("ORDER BY \"NADA\""));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // The window opens with the focus in its grid; Tab and Shift+Tab go round the edits and
+    // the grid and never stop on a toolbar button.
+    void focusOnOpenAndTabStops() {
+        TestDatabase database(Backend::Sqlite);
+        database.createSampleTable(2);
+        auto window = shown(TF_Global_Form5::create<SampleList>());
+        QCOMPARE(QApplication::focusWidget(), window->grid);
+        window->edit("first")->setFocus();
+        QTest::keyClick(window->edit("first"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window->grid);
+        window->edit("second")->setFocus();
+        QTest::keyClick(window->edit("second"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->grid);
+    }
+
+    // Alt with either Enter key changes the current record, as "Altera" does.
+    void altEnterChangesTheRecord_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier);
+        QTest::newRow("Alt+keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier);
+    }
+    void altEnterChangesTheRecord() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TestDatabase database(Backend::Sqlite);
+        database.createSampleTable(2);
+        auto window = shown(TF_Global_Form5::create<CountingList>());
+        QTest::keyClick(window->grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->alteraClicks, 1);
     }
 
     void enterMovesToTheNextControl() {

@@ -145,10 +145,11 @@ private slots:
         QCOMPARE(erro.sMensagemTecnica(), QString("first"));
     }
 
-    // The report window fails while it is created; the reset still runs and the failure
-    // goes on to the caller.
-    void accountingResetRunsWhenTheWindowFails_data() { test::addBackendRows(); }
-    void accountingResetRunsWhenTheWindowFails() {
+    // The report window fails while it is created: the reset still runs, and the box shows
+    // the accounting failure and, below it, the failure that kept it from being listed; the
+    // technical text holds both raw messages.
+    void accountingFailureShowsBothFailures_data() { test::addBackendRows(); }
+    void accountingFailureShowsBothFailures() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
         addPendingInconsistencies(2);
@@ -157,9 +158,14 @@ private slots:
                                        ? "DROP TABLE \"VELTA_FIS.EMPRESA\""
                                        : "DROP TABLE \"VELTA_FIS\".\"EMPRESA\" CASCADE");
         TF_Erro erro;
-        ModalWindows answered;
-        QVERIFY_THROWS_EXCEPTION(db::Error, erro.Translate(nullptr, db::Error("CTB_ONLINE")));
-        QVERIFY(answered.shown().isEmpty());
+        const QString accounting = "ORA-20000: CTB_ONLINE - lançamento sem conta";
+        QCOMPARE(showError(erro, db::Error(accounting)),
+                 QStringList{accounting + "\n\nTabela, visão, sequência ou rotina inexistente "
+                                          "no banco de dados."});
+        const QStringList technical = erro.sMensagemTecnica().split("\n\n");
+        QCOMPARE(technical.size(), 2);
+        QCOMPARE(technical[0], accounting);
+        QVERIFY(technical[1].contains("EMPRESA", Qt::CaseInsensitive));
         QCOMPARE(count("VELTA_FIS.INCONSISTENCIA_PENDENTE"), 0);
         QCOMPARE(count("VELTA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
     }
@@ -205,6 +211,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("OK button") << "button";
         QTest::newRow("Enter in the text") << "enter";
+        QTest::newRow("keypad Enter in the text") << "keypad enter";
     }
     void closingTheBox() {
         QFETCH(QString, how);
@@ -216,7 +223,10 @@ private slots:
             } else {
                 auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
                 memo->setFocus();
-                QTest::keyClick(memo, Qt::Key_Return);
+                if (how == "enter")
+                    QTest::keyClick(memo, Qt::Key_Return);
+                else
+                    QTest::keyClick(memo, Qt::Key_Enter, Qt::KeypadModifier);
             }
             closedByUser = !window->isVisible();
         });

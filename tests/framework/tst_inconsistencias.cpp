@@ -1,7 +1,9 @@
 // The accounting inconsistency window: the rows it lists, its grid and footer, and the
 // company and period it takes for the report.
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +31,31 @@ void addInconsistency(const QString& date, const QString& kind, const QString& d
     insert.param("descricao").setAsString(description);
     insert.execute();
 }
+
+// The leftmost and rightmost columns of the label's contents where text is painted.
+std::pair<int, int> paintedSpan(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    const QRect inside = label->contentsRect();
+    int left = inside.right();
+    int right = inside.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    return {left, right};
+}
+
+// Shows the window while the desktop's font is a large one.
+class LargeDesktopFont {
+public:
+    LargeDesktopFont() { QApplication::setFont(QFont("DejaVu Sans", 12)); }
+    ~LargeDesktopFont() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_ = QApplication::font();
+};
 
 }  // namespace
 
@@ -114,6 +141,35 @@ private slots:
         database.connection().exec("DROP TABLE \"VELTA_FIS.EMPRESA\"");
         QVERIFY_THROWS_EXCEPTION(
             db::Error, TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>());
+    }
+
+    // Whatever the desktop's font, the grid shows whole dates in its date column, as the
+    // register's list does, and "Total:" stands under the company column.
+    void datesFitAndTotalUnderTheCompany() {
+        LargeDesktopFont desktop;
+        TestDatabase database(Backend::Sqlite);
+        addInconsistency("04/03/2020", "NF-e", "um");
+        addInconsistency("28/12/2020", "NF-e", "dois");
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* grid = window->findChild<ui::DbGrid*>("cxGrid1");
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int row = 0; row < 2; ++row) {
+            const QString date = grid->model()->index(row, 1).data().toString();
+            QCOMPARE(date.size(), 10);
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(date) + margins <= grid->columnWidth(1),
+                     qPrintable(date));
+        }
+
+        auto* footer = window->findChild<QLabel*>("cxGrid1DBTableView1Footer");
+        QCOMPARE(footer->text(), QString("Total:2"));
+        const auto [left, right] = paintedSpan(footer);
+        const int column = grid->viewport()->mapTo(window.get(), QPoint(0, 0)).x() +
+                           grid->horizontalHeader()->sectionViewportPosition(0);
+        const int footerX = footer->mapTo(window.get(), QPoint(0, 0)).x();
+        QVERIFY(footerX + left >= column);
+        QVERIFY(footerX + right < column + grid->columnWidth(0));
     }
 
     void enterInTheGridStaysThere() {

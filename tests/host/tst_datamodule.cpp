@@ -293,7 +293,7 @@ private slots:
             host.handle()->exec(
                 "CREATE FUNCTION no_delete() RETURNS trigger LANGUAGE plpgsql AS "
                 "$$ BEGIN RAISE EXCEPTION 'locked'; END $$;"
-                "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION\" "
+                "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION_ROWS\" "
                 "FOR EACH ROW EXECUTE FUNCTION no_delete()");
         TDataModule_Library dataModule;
         const QStringList stored = dataModule.Database1.params();

@@ -99,7 +99,7 @@ public:
         database_.connection().exec(
             "CREATE FUNCTION no_delete() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN RAISE EXCEPTION 'hand-over rows are locked'; END $$;"
-            "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION\" "
+            "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION_ROWS\" "
             "FOR EACH ROW EXECUTE FUNCTION no_delete()");
     }
 

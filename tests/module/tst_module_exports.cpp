@@ -124,7 +124,7 @@ public:
         handle()->exec(
             "CREATE FUNCTION no_delete() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN RAISE EXCEPTION 'locked'; END $$;"
-            "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION\" "
+            "CREATE TRIGGER no_delete BEFORE DELETE ON \"VELTA\".\"VELTA_SESSION_ROWS\" "
             "FOR EACH ROW EXECUTE FUNCTION no_delete()");
     }
 

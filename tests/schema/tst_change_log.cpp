@@ -55,6 +55,15 @@ void updateCode(double origin, const QString& code, const QString& column, const
     update.execute();
 }
 
+void deleteCode(double origin, const QString& code) {
+    Statement remove;
+    remove.setSql({"DELETE FROM VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE",
+                   " WHERE ID_DESTINO_PROCEDENCIA = :ID AND SIGLA = :SIGLA"});
+    remove.param("ID").setAsFloat(origin);
+    remove.param("SIGLA").setAsString(code);
+    remove.execute();
+}
+
 // The origin's log rows, selected by the key as the change log report selects them.
 QList<LogRow> logOf(const QString& key) {
     Statement read;
@@ -125,12 +134,14 @@ private slots:
         const qsizetype inserted = logOf("12").size();
 
         updateCode(12, "SB", "IDENTIFICACAO_SIGLA", "SISBOV-7");
-        updateCode(12, "NR", "IDENTIFICACAO_SIGLA", "NR");  // unchanged: nothing logged
-        updateCode(12, "SB-EX", "SIGLA", "SB-X");
+        updateCode(12, "NR", "IDENTIFICACAO_SIGLA", "NR");             // unchanged: nothing logged
         updateCode(12, "SISBOV-7", "IDENTIFICACAO_SIGLA", "ignored");  // no such row
+        deleteCode(12, "NR");
+        updateCode(12, "SB-EX", "SIGLA", "NR");  // to a code the origin no longer has
 
         QCOMPARE(describe(logOf("12").mid(inserted)),
-                 (QStringList{"IDENTIFICACAO_SIGLA: SB -> SISBOV-7", "SIGLA: SB-EX -> SB-X"}));
+                 (QStringList{"IDENTIFICACAO_SIGLA: SB -> SISBOV-7", "SIGLA: NR -> ",
+                              "IDENTIFICACAO_SIGLA: NR -> ", "SIGLA: SB-EX -> NR"}));
     }
 
     // The report compares the whole text from the 24th character: key 12 is not key 123.

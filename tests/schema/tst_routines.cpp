@@ -162,6 +162,17 @@ private slots:
              missingObjectText},
             {"postgres missing function",
              "ERROR:  function \"VELTA\".\"NADA\"(unknown) does not exist", missingObjectText},
+            {"postgres value too long", "ERROR:  value too long for type character varying(80)",
+             "O texto informado passa de 80 caracteres, o tamanho do campo."},
+            {"postgres text bound to a number column",
+             "ERROR:  column \"ATIVO\" is of type numeric but expression is of type text",
+             "O valor informado não é um número."},
+            {"named flag check, caught column in the text", "CHECK constraint failed: FLAG_ATIVO",
+             "O campo ATIVO aceita somente 1 (sim) ou 0 (não)."},
+            {"flag check named in a failing row's values",
+             "ERROR:  new row for relation \"DESTINO_ABATE\" violates check constraint "
+             "\"FLAG_ATIVO\"\nDETAIL:  Failing row contains (1, FLAG_OUTRO)",
+             "O campo ATIVO aceita somente 1 (sim) ou 0 (não)."},
             {"unknown message", "Sequence VELTA_PEC.SQ_X não existe!",
              "Sequence VELTA_PEC.SQ_X não existe!"},
             {"unknown with line breaks", "linha 1\r\nlinha 2", "linha 1\r\nlinha 2"},
@@ -203,11 +214,12 @@ private slots:
                 << QStringList{"INSERT INTO VELTA.PAPEL_SENHA (ROLE_NAME, HASH)",
                                "VALUES ('X', 'Y')"}
                 << requiredText;
-            QTest::newRow(qPrintable(prefix + "check"))
+            QTest::newRow(qPrintable(prefix + "code outside its list"))
                 << backend
                 << QStringList{"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, "
                                "TIPO_DESTINO) VALUES (1, 'X')"}
-                << notAllowedText;
+                << QString("O código informado no campo TIPO_DESTINO não é um dos códigos "
+                           "permitidos.");
             QTest::newRow(qPrintable(prefix + "missing table"))
                 << backend << QStringList{"DELETE FROM VELTA_PEC.NAO_EXISTE"} << missingObjectText;
             QTest::newRow(qPrintable(prefix + "missing sequence"))

@@ -9,10 +9,15 @@
 #include "platform/db/Statement.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
+#include "schema/routines/Registration.h"
 
 namespace test {
 
 namespace {
+
+// Every test that links this support works on the register's database, also when it opens a
+// connection of its own.
+[[maybe_unused]] const bool registered = (schema::registerWithDatabaseLayer(), true);
 
 QString postgresServer() {
     return qEnvironmentVariable("VELTA_TEST_PG");
@@ -41,6 +46,16 @@ void onServer(const QString& sql) {
 
 bool postgresAvailable() {
     return !postgresServer().isEmpty();
+}
+
+void dropServerSession(db::Connection& connection) {
+    const std::unique_ptr<db::Cursor> session =
+        connection.prepare({QStringLiteral("SELECT pg_backend_pid()"), {}});
+    session->execute();
+    if (!session->fetch())
+        throw db::Error(QStringLiteral("The server named no session"));
+    onServer(QStringLiteral("SELECT pg_terminate_backend(%1, 60000)")
+                 .arg(session->value(0).toLongLong()));
 }
 
 TestDatabase::TestDatabase(db::Backend backend, Content content, const QString& alias)

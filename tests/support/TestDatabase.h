@@ -42,6 +42,10 @@ private:
 // True when PostgreSQL tests can run (VELTA_TEST_PG holds a connection string).
 bool postgresAvailable();
 
+// PostgreSQL: the server drops the session of a connection to it, as when an administrator
+// ends it or the server restarts; returns once the session is gone.
+void dropServerSession(db::Connection& connection);
+
 // For each backend that can run, calls addRows(backend, prefix) where prefix is "sqlite/" or
 // "postgres/", to name the rows of a data function that has a "backend" column.
 template <typename AddRows>

@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <utility>
 
@@ -67,14 +69,12 @@ void PgConnection::exec(const QString& script) {
     checked(send(script.toUtf8()));
 }
 
-void PgConnection::begin() {
-    if (inTransaction())
-        throw Error(QStringLiteral("There is already a transaction in progress"));
+void PgConnection::beginTransaction() {
     checked(send("BEGIN"));
     ++transactionCount_;
 }
 
-void PgConnection::commit() {
+void PgConnection::commitTransaction() {
     const PgResult result = checked(send("COMMIT"));
     // Committing a transaction that an error aborted rolls it back; only the tag says so.
     if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
@@ -83,9 +83,7 @@ void PgConnection::commit() {
                            "failed"));
 }
 
-void PgConnection::rollback() {
-    if (!inTransaction())
-        return;
+void PgConnection::rollbackTransaction() {
     for (PgCursor* cursor : cursors_)
         cursor->keepRowsThroughRollback(transactionCount_);
     checked(send("ROLLBACK"));
@@ -182,8 +180,26 @@ void PgConnection::detach(PgCursor* cursor) {
     std::erase(cursors_, cursor);
 }
 
+// The statement that met the dropped connection has failed with it; the next one resets the
+// same handle, which may be the host's, so that work can go on once the server is back.
+// A session whose setting up failed is reset again, until it is set up whole.
+void PgConnection::resetWhenLost() {
+    if (settingUp_ || (sessionReady_ && PQstatus(handle_.get()) != CONNECTION_BAD))
+        return;
+    sessionReady_ = false;
+    PQreset(handle_.get());
+    if (PQstatus(handle_.get()) != CONNECTION_OK)
+        throw Error(trimmedText(PQerrorMessage(handle_.get())));
+    const QScopedValueRollback<bool> settingUp(settingUp_, true);
+    exec(kSessionSettings);
+    if (afterReset)
+        afterReset();
+    sessionReady_ = true;
+}
+
 // Without parameters the text may hold several statements.
 PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+    resetWhenLost();
     if (params.empty())
         return PgResult(PQexec(handle_.get(), sql.constData()));
     std::vector<Oid> types;

@@ -41,7 +41,8 @@ private:
 
 // A connection to a PostgreSQL server through libpq. As on Oracle, a failing statement
 // leaves an explicit transaction open with its earlier work: inside one, every statement
-// runs under a savepoint that is rolled back when it fails.
+// runs under a savepoint that is rolled back when it fails. A connection that the server
+// dropped is reset on the same handle before the next statement.
 class PgConnection : public Connection {
 public:
     // Takes an open handle and sets up the session.
@@ -55,9 +56,6 @@ public:
     // it act on the caller's transaction.
     void exec(const QString& script) override;
 
-    void begin() override;
-    void commit() override;
-    void rollback() override;
     bool inTransaction() const override;
 
     // Runs one statement and returns its result; throws PgError with the server's message.
@@ -75,7 +73,13 @@ public:
     void attach(PgCursor* cursor);
     void detach(PgCursor* cursor);
 
+protected:
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
+
 private:
+    void resetWhenLost();
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
     PgResult checked(PgResult result) const;
     // Prepares sql as the unnamed statement and describes it, under a savepoint inside a
@@ -88,6 +92,8 @@ private:
     int transactionCount_ = 0;
     std::vector<PgCursor*> cursors_;
     QHash<QByteArray, std::vector<unsigned>> expectedTypes_;
+    bool sessionReady_ = true;  // false from a reset until the session is set up again
+    bool settingUp_ = false;
 };
 
 // The position of the parameter an "indeterminate datatype" error names, or 0 for any other

@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "SqliteFunctions.h"
-#include "SqliteRoutines.h"
 #include "SqliteSpelling.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
@@ -12,6 +13,11 @@
 namespace db::sqlite {
 
 namespace {
+
+std::vector<ConnectionSetup>& connectionSetups() {
+    static std::vector<ConnectionSetup> setups;
+    return setups;
+}
 
 [[noreturn]] void raise(sqlite3* db) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
@@ -239,7 +245,7 @@ public:
     SqliteConnection(sqlite3* db, const QString& user)
         : db_(db), user_(user.toUtf8()), dialect_(spelling()) {}
     ~SqliteConnection() override {
-        routines_.reset();
+        extensions_.clear();
         sqlite3_close_v2(db_);
     }
 
@@ -251,8 +257,14 @@ public:
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
                            "PRAGMA journal_mode = WAL;"));
+        setUp();
+    }
+
+    // Registers the layer's functions, then runs every connection setup.
+    void setUp() {
         registerOracleFunctions(db_, &user_);
-        routines_ = std::make_unique<SqliteRoutines>(db_, QString::fromUtf8(user_));
+        for (const ConnectionSetup& setup : connectionSetups())
+            extensions_.push_back(setup(db_, QString::fromUtf8(user_)));
     }
 
     sqlite3* handle() const { return db_; }
@@ -279,19 +291,20 @@ public:
         throw Error(text);
     }
 
-    void begin() override { exec(QStringLiteral("BEGIN")); }
-    void commit() override { exec(QStringLiteral("COMMIT")); }
-    void rollback() override {
-        if (inTransaction())
-            exec(QStringLiteral("ROLLBACK"));
-    }
     bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+
+protected:
+    // Immediate: the write lock is taken, waiting through the busy timeout, before any read.
+    // A deferred transaction that reads first cannot wait for it later.
+    void beginTransaction() override { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    void commitTransaction() override { exec(QStringLiteral("COMMIT")); }
+    void rollbackTransaction() override { exec(QStringLiteral("ROLLBACK")); }
 
 private:
     sqlite3* db_;
     QByteArray user_;
     Dialect dialect_;
-    std::unique_ptr<SqliteRoutines> routines_;
+    std::vector<std::unique_ptr<ConnectionExtension>> extensions_;
 };
 
 QString sessionUserName(const QString& userName) {
@@ -304,6 +317,10 @@ QString sessionUserName(const QString& userName) {
 }
 
 }  // namespace
+
+void addConnectionSetup(ConnectionSetup setup) {
+    connectionSetups().push_back(std::move(setup));
+}
 
 std::unique_ptr<Connection> openSqlite(const QString& path, const QString& userName) {
     if (path.trimmed().isEmpty())

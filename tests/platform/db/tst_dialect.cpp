@@ -64,6 +64,13 @@ class TestDialect : public QObject {
     Q_OBJECT
 
 private slots:
+    // The rewriter knows the schemas that their owner registers; these tests rewrite with no
+    // database behind them.
+    void initTestCase() {
+        for (const char* schema : {"VELTA", "VELTA_PEC"})
+            db::registerSchemaName(schema);
+    }
+
     void parameterNames_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("names");

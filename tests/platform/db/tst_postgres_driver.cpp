@@ -468,7 +468,8 @@ private slots:
                      while (rows->fetch()) {
                      }
                  }).isEmpty());
-        QVERIFY(!errorOf([&] { run(connection(), "SELECT 1"); }).isEmpty());
+        // The next statement finds the server again, outside the transaction that was lost.
+        QCOMPARE(scalar(connection(), "SELECT 1"), QVariant(1LL));
         QVERIFY(!connection().inTransaction());
         rows.reset();
     }

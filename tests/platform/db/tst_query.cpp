@@ -2,10 +2,12 @@
 // their update statements.
 #include <QTest>
 
+#include "platform/db/Driver.h"
 #include "platform/db/Error.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Statement.h"
+#include "platform/ui/Language.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -39,7 +41,37 @@ struct SampleQuery {
     }
 };
 
+const QString kChangedByAnotherUser =
+    QStringLiteral("O registro foi alterado ou excluído por outro usuário.");
+
+// What another session does to the first sample row after this one read it.
+enum class OtherSession { Deletes, ChangesTheKey };
+
+// A second session on the same database, writing on its own, as another user does.
+struct SecondSession {
+    db::Database database{"Other"};
+    explicit SecondSession(const TestDatabase& fixture) {
+        database.setParams(fixture.connectParams());
+    }
+    void execute(const QString& sql) {
+        db::Statement statement("Other");
+        statement.setSql({sql});
+        statement.execute();
+    }
+    void act(OtherSession action) {
+        execute(action == OtherSession::Deletes ? "delete from velta.amostra where id = 1"
+                                                : "update velta.amostra set id = 11 where id = 1");
+    }
+    void undo(OtherSession action) {
+        execute(action == OtherSession::Deletes
+                    ? "insert into velta.amostra (id, nome) values (1, 'nome 1')"
+                    : "update velta.amostra set id = 1 where id = 11");
+    }
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(OtherSession)
 
 class TestQuery : public QObject {
     Q_OBJECT
@@ -185,6 +217,162 @@ private slots:
         query.applyUpdates();
         query.commitUpdates();
         QCOMPARE(storedNames(), (QStringList{"mudado", "nome 2", "novo"}));
+    }
+
+    // A modify or delete that finds its row gone writes nothing and must not pass for saved.
+    void changeOfARowAnotherUserChangedFails_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<OtherSession>("other");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<bool>("inTransaction");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            for (bool inTransaction : {false, true}) {
+                const QString where = inTransaction ? " in a transaction" : "";
+                QTest::newRow(qPrintable(prefix + "modify of a deleted row" + where))
+                    << backend << OtherSession::Deletes << false << inTransaction;
+                QTest::newRow(qPrintable(prefix + "modify of a row whose key changed" + where))
+                    << backend << OtherSession::ChangesTheKey << false << inTransaction;
+                QTest::newRow(qPrintable(prefix + "delete of a deleted row" + where))
+                    << backend << OtherSession::Deletes << true << inTransaction;
+                QTest::newRow(qPrintable(prefix + "delete of a row whose key changed" + where))
+                    << backend << OtherSession::ChangesTheKey << true << inTransaction;
+            }
+        });
+    }
+    void changeOfARowAnotherUserChangedFails() {
+        QFETCH(Backend, backend);
+        QFETCH(OtherSession, other);
+        QFETCH(bool, deleting);
+        QFETCH(bool, inTransaction);
+        TestDatabase database(backend);
+        database.createSampleTable(3);
+        SampleQuery sample;
+        Query& query = sample.query;
+        // A change that would succeed comes first: it must not be written alone.
+        query.moveTo(1);
+        query.edit();
+        query.fieldByName("NOME").setAsString("segundo");
+        query.post();
+        query.first();
+        if (deleting) {
+            query.remove();
+        } else {
+            query.edit();
+            query.fieldByName("NOME").setAsString("primeiro");
+            query.post();
+        }
+        SecondSession second(database);
+        second.act(other);
+        const QStringList seen = storedNames();
+
+        if (inTransaction)
+            database.database().startTransaction();
+        try {
+            query.applyUpdates();
+            QFAIL("a change that wrote no row passed for saved");
+        } catch (const db::Error& error) {
+            QCOMPARE(error.message(), kChangedByAnotherUser);
+        }
+        QCOMPARE(database.database().inTransaction(), inTransaction);
+        database.database().commit();
+        QVERIFY(query.updatesPending());
+        QCOMPARE(storedNames(), seen);
+        QCOMPARE(query.fetchedRows(), deleting ? 2 : 3);
+
+        // Every change is still there to be saved once the row is back.
+        second.undo(other);
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(storedNames(), deleting ? QStringList({"segundo", "nome 3"})
+                                         : QStringList({"primeiro", "segundo", "nome 3"}));
+    }
+
+    // A save that fails because the database is out of reach keeps every change, and the same
+    // save succeeds once the database is back. PostgreSQL: the server drops the session.
+    // SQLite, which has no server: another session holds the write lock, and this one does not
+    // wait for it.
+    void saveAfterTheDatabaseWasOutOfReach_data() { test::addBackendRows(); }
+    void saveAfterTheDatabaseWasOutOfReach() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.edit();
+        query.fieldByName("NOME").setAsString("mudado");
+        query.post();
+        query.next();
+        query.remove();
+
+        const std::unique_ptr<db::Connection> other = db::openConnection(database.connectParams());
+        if (backend == Backend::Postgres) {
+            test::dropServerSession(database.connection());
+        } else {
+            database.connection().exec("PRAGMA busy_timeout = 0");
+            other->begin();
+        }
+        QVERIFY_THROWS_EXCEPTION(db::Error, query.applyUpdates());
+        QVERIFY(query.updatesPending());
+        QCOMPARE(query.fetchedRows(), 1);
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("mudado"));
+
+        other->rollback();
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(storedNames(), QStringList{"mudado"});
+    }
+
+    // Statements made only of comments write nothing and need no row.
+    void commentOnlyUpdatesStayAllowed_data() { test::addBackendRows(); }
+    void commentOnlyUpdatesStayAllowed() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        const db::UpdateSql comments{{"/* inserido para permitir alterar */"},
+                                     {"/* inserido para permitir inserir */"},
+                                     {"/* inserido para permitir excluir */"}};
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.setUpdateObject(&comments);
+        query.edit();
+        query.fieldByName("NOME").setAsString("em memória");
+        query.post();
+        query.next();
+        query.remove();
+        query.applyUpdates();
+        query.commitUpdates();
+        QVERIFY(!query.updatesPending());
+        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+    }
+
+    // The user reads why the save failed in the language of the session.
+    void changedByAnotherUserInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Portuguese") << int(ui::Language::Portuguese) << kChangedByAnotherUser;
+        QTest::newRow("Spanish") << int(ui::Language::Spanish)
+                                 << QString(
+                                        "El registro fue modificado o eliminado por otro "
+                                        "usuario.");
+        QTest::newRow("English") << int(ui::Language::English)
+                                 << QString("The record was changed or removed by another user.");
+    }
+    void changedByAnotherUserInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        TestDatabase database(Backend::Sqlite);
+        database.createSampleTable(1);
+        SampleQuery sample;
+        sample.query.remove();
+        SecondSession(database).act(OtherSession::Deletes);
+        ui::Language dispatcher;
+        dispatcher.setLanguage(language);
+        try {
+            sample.query.applyUpdates();
+            QFAIL("a delete that found no row passed for saved");
+        } catch (const db::Error& error) {
+            QCOMPARE(error.message(), message);
+        }
     }
 
     void eventsRunInOrder_data() { test::addBackendRows(); }

@@ -139,7 +139,9 @@ class TestDataControls : public QObject {
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    // The data layer shows numbers in the locale the module gives it: Brazilian, from the
+    // module's regional settings.
+    void initTestCase() { db::setDisplayLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void init() {
         errors_.clear();
         ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {

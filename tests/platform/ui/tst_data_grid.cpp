@@ -51,7 +51,9 @@ class TestDataGrid : public QObject {
     QStringList errors_;
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    // The data layer shows numbers in the locale the module gives it: Brazilian, from the
+    // module's regional settings.
+    void initTestCase() { db::setDisplayLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void init() {
         errors_.clear();
         ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
@@ -328,6 +330,45 @@ private slots:
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(doubleClicks.size(), 1);
         QCOMPARE(rows.recNo(), 4);
+    }
+
+    // The title's sort arrow points up for an ascending order and down for a descending one.
+    void sortArrowPointsTheOrdersWay_data() {
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<bool>("pointsUp");
+        QTest::newRow("ascending") << Qt::AscendingOrder << true;
+        QTest::newRow("descending") << Qt::DescendingOrder << false;
+    }
+    void sortArrowPointsTheOrdersWay() {
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(bool, pointsUp);
+        GeneratedDataSet rows(3);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        GridColumn untitled = column("NAME");
+        untitled.title = " ";
+        untitled.width = 120;
+        grid.setColumns({untitled});
+        showGrid(grid);
+        rows.open();
+        QHeaderView* header = grid.horizontalHeader();
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(0, order);
+
+        // The rows of dark pixels inside the title: the arrow, and nothing else.
+        const QImage title =
+            header->grab(QRect(2, 2, header->sectionSize(0) - 4, header->height() - 4)).toImage();
+        QList<int> widths;
+        for (int y = 0; y < title.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < title.width(); ++x)
+                dark += title.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            if (dark > 0)
+                widths << dark;
+        }
+        QVERIFY(widths.size() >= 2);
+        QCOMPARE(widths.first() < widths.last(), pointsUp);
     }
 
     void typingInACellEditsTheRecordAndAPostWritesIt() {

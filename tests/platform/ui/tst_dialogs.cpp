@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FakeDialogs.h"
 #include "platform/ui/Language.h"
+#include "support/FakeDialogs.h"
 
 using ui::Answer;
 using ui::Button;

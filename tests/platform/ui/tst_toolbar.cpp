@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
@@ -42,6 +43,23 @@ public:
     int sairClicks = 0;
 };
 
+const QColor navy(0, 0, 0x80);
+
+// The pixels of the caption, below the button's picture, painted in about the given colour.
+int captionPixelsIn(QToolButton* button, const QColor& colour) {
+    const QImage image = button->grab().toImage();
+    int pixels = 0;
+    for (int y = button->iconSize().height(); y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                    qAbs(pixel.blue() - colour.blue()) <
+                48)
+                ++pixels;
+        }
+    return pixels;
+}
+
 }  // namespace
 
 class TestToolbar : public QObject {
@@ -75,6 +93,45 @@ private slots:
         QVERIFY(separator->x() < window.novo->x());
         QVERIFY(window.novo->x() < divider->x());
         QVERIFY(divider->x() < window.sair->x());
+    }
+
+    // Enabled, the caption is navy; disabled, it takes the style's disabled colour and no
+    // navy is painted.
+    void disabledButtonLooksDisabled() {
+        ToolbarWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolButton* button = window.novo;
+        QVERIFY(captionPixelsIn(button, navy) > 0);
+
+        button->setEnabled(false);
+        const QColor disabled = button->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QVERIFY(disabled != navy);
+        QCOMPARE(captionPixelsIn(button, navy), 0);
+        QVERIFY(captionPixelsIn(button, disabled) > 0);
+    }
+
+    // Speed buttons take no keyboard focus: neither Tab nor a click moves it to them.
+    void speedButtonsTakeNoFocus_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("click") << "click";
+    }
+    void speedButtonsTakeNoFocus() {
+        QFETCH(QString, way);
+        ToolbarWindow window;
+        auto* edit = new QLineEdit(&window);
+        edit->move(0, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        if (way == "tab")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            QTest::mouseClick(window.novo, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(window.novo->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window.sair->focusPolicy(), Qt::NoFocus);
     }
 
     void menuItemClicksItsButton_data() {

@@ -8,7 +8,9 @@
 
 #include "platform/db/Error.h"
 
-namespace db::sqlite {
+namespace schema {
+
+using db::Error;
 
 namespace {
 
@@ -123,6 +125,15 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// text with \N replaced by the N-th group of match, from the last group down so that \1
+// does not take the start of \10.
+QString withCaughtParts(QString text, const QRegularExpressionMatch& match) {
+    for (int group = match.lastCapturedIndex(); group >= 1; --group) {
+        text.replace(QLatin1Char('\\') + QString::number(group), match.captured(group));
+    }
+    return text;
+}
+
 QString sha256Hex(const QString& text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -154,10 +165,25 @@ SqliteRoutines::SqliteRoutines(sqlite3* db, QString sessionUser)
         {"VELTA_FIS__PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA", 0, false,
          &invoke<&SqliteRoutines::zeraInconsistencia>},
     };
-    for (const Registration& registration : registrations) {
-        registerFunction(registration.name, registration.argumentCount, registration.deterministic,
-                         registration.function);
+    try {
+        for (const Registration& registration : registrations) {
+            registerFunction(registration.name, registration.argumentCount,
+                             registration.deterministic, registration.function);
+        }
+    } catch (...) {
+        unregisterFunctions();
+        throw;
     }
+}
+
+SqliteRoutines::~SqliteRoutines() {
+    unregisterFunctions();
+}
+
+bool SqliteRoutines::registeredOn(sqlite3* db) {
+    InnerStatement statement(
+        db, "SELECT 1 FROM pragma_function_list WHERE name = 'velta__pkg_erro__mensagem_erro'");
+    return statement.next();
 }
 
 template <SqliteRoutines::Routine routine>
@@ -186,6 +212,15 @@ void SqliteRoutines::registerFunction(const char* name, int argumentCount, bool 
         throw Error(QStringLiteral("Não foi possível registrar a rotina %1: %2")
                         .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(db_))));
     }
+    registered_.emplace_back(name, argumentCount);
+}
+
+void SqliteRoutines::unregisterFunctions() {
+    for (const auto& [name, argumentCount] : registered_) {
+        sqlite3_create_function_v2(db_, name, argumentCount, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+    }
+    registered_.clear();
 }
 
 // The role is enabled when SHA-256 of its salt followed by the password matches its hash.
@@ -251,7 +286,8 @@ QVariant SqliteRoutines::converteNumeroEmHoras(const QVariantList& args) {
 }
 
 // The first rule of VELTA.REGRA_MENSAGEM_ERRO whose pattern occurs in the message gives the
-// text for the user; any other message is returned unchanged.
+// text for the user, with \1, \2, ... replaced by what the pattern's groups caught; any other
+// message is returned unchanged.
 QVariant SqliteRoutines::mensagemErro(const QVariantList& args) {
     if (args[0].isNull()) {
         return {};
@@ -263,8 +299,9 @@ QVariant SqliteRoutines::mensagemErro(const QVariantList& args) {
         const QRegularExpression pattern(rules.value(0).toString(),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
-        if (pattern.match(message).hasMatch()) {
-            return rules.value(1);
+        const QRegularExpressionMatch match = pattern.match(message);
+        if (match.hasMatch()) {
+            return withCaughtParts(rules.value(1).toString(), match);
         }
     }
     return message;
@@ -286,4 +323,4 @@ QVariant SqliteRoutines::zeraInconsistencia(const QVariantList&) {
     return {};
 }
 
-}  // namespace db::sqlite
+}  // namespace schema

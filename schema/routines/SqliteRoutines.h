@@ -3,22 +3,33 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <utility>
+#include <vector>
+
+#include "platform/db/sqlite/SqliteConnection.h"
 
 struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
-namespace db::sqlite {
+namespace schema {
 
 // The shared database's stored routines on one SQLite connection: C++ functions registered
 // under their native names (SCHEMA__PACKAGE__ROUTINE) with this object as their user data.
-// It holds the session state the routines keep (enabled role, current company), so it must
-// live as long as the connection is used.
-class SqliteRoutines {
+// It holds the session state the routines keep (enabled role, current company), so the
+// connection keeps it as long as it is open.
+class SqliteRoutines : public db::sqlite::ConnectionExtension {
 public:
     SqliteRoutines(sqlite3* db, QString sessionUser);
+    // Drops the functions again, so that a handle that outlives this object (one taken over
+    // from the program that opened it) never calls into it.
+    ~SqliteRoutines() override;
     SqliteRoutines(const SqliteRoutines&) = delete;
     SqliteRoutines& operator=(const SqliteRoutines&) = delete;
+
+    // True when the routines are registered on db already, as on a handle taken over from the
+    // program that opened it: that program's routines, and their session state, stay.
+    static bool registeredOn(sqlite3* db);
 
 private:
     // A routine takes its arguments as null, qlonglong, double, QString or QByteArray and
@@ -30,6 +41,7 @@ private:
     static void invoke(sqlite3_context* context, int argumentCount, sqlite3_value** arguments);
     void registerFunction(const char* name, int argumentCount, bool deterministic,
                           Function function);
+    void unregisterFunctions();
 
     QVariant setRole(const QVariantList& args);
     QVariant setNlsParameters(const QVariantList& args);
@@ -47,9 +59,10 @@ private:
     QVariant permission(const char* column) const;
 
     sqlite3* db_;
+    std::vector<std::pair<const char*, int>> registered_;  // name and argument count
     QString sessionUser_;
     QString role_;
     QVariant empresa_;
 };
 
-}  // namespace db::sqlite
+}  // namespace schema

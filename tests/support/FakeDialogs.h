@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
