@@ -62,7 +62,7 @@ db::Database& benchDatabase(int destinations) {
 
 RawStatement::RawStatement(sqlite3* handle, const QStringList& sql, const QVariantMap& params) {
     // Rewritten once and then found in the cache, as the layer finds it.
-    static const db::Dialect dialect(db::Backend::Sqlite);
+    static const db::Dialect dialect(db::spelling(db::Backend::Sqlite));
     const db::NativeStatement& native =
         dialect.translate(sql.join(QLatin1Char('\n'))).statements[0];
     const QByteArray text = native.sql.toUtf8();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 
 #include "RegionalSettings.h"
 #include "StoredRoutines.h"
@@ -14,14 +13,12 @@
 
 namespace {
 
-// The role password goes into the SET ROLE statement as it is, so it may hold nothing but
-// letters and digits.
+// The role password is bound to the role check, never written into the statement, so it
+// may hold any character; only an empty one is refused before the database sees it.
 QString checkedRolePassword(const QString& password) {
-    static const QRegularExpression lettersAndDigits(QStringLiteral("^[A-Za-z0-9]+$"));
-    if (!lettersAndDigits.match(password).hasMatch())
-        throw db::Error(QStringLiteral(
-            "A senha do papel nas configurações da instalação está vazia ou tem caracteres "
-            "que não são letras nem algarismos."));
+    if (password.isEmpty())
+        throw db::Error(
+            QStringLiteral("A senha do papel nas configurações da instalação está vazia."));
     return password;
 }
 
@@ -94,7 +91,8 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
     db::Statement statement(sender.alias());
     const QString password = checkedRolePassword(host::InstallationSettings().rolePassword());
     statement.setSql({QStringLiteral("SET ROLE ") + StoredRoutines::role +
-                      QStringLiteral(" IDENTIFIED BY ") + password});
+                      QStringLiteral(" IDENTIFIED BY :senha")});
+    statement.param(QStringLiteral("senha")).setAsString(password);
     statement.execute();
     statement.setSql(
         {QStringLiteral("BEGIN ") + StoredRoutines::setNlsParameters + QStringLiteral("; END;")});

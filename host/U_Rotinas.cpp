@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "RegionalSettings.h"
@@ -90,6 +91,16 @@ QStringList lookupSql(const QString& tabela, const QString& campos, const QStrin
     return lines;
 }
 
+// A key read from a float field is the whole number it holds, when it holds one: so it
+// finds its code in a text column as Oracle's conversion would ('7' for 7.0).
+QVariant keyValue(const QVariant& valorChave) {
+    if (valorChave.typeId() != QMetaType::Double)
+        return valorChave;
+    const double number = valorChave.toDouble();
+    const bool whole = std::trunc(number) == number && std::abs(number) < 1e15;
+    return whole ? QVariant(qlonglong(number)) : valorChave;
+}
+
 }  // namespace
 
 QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
@@ -108,7 +119,7 @@ std::unique_ptr<ParamList> BuscaRegistro(const QString& tabela, const QString& c
                                          const QVariant& valorChave) {
     db::Statement query;
     query.setSql(lookupSql(tabela, campos, campoChave, condicao));
-    query.param(QStringLiteral("1")).setValue(valorChave);
+    query.param(QStringLiteral("1")).setValue(keyValue(valorChave));
     query.open();
     if (query.eof())
         return nullptr;

@@ -1,6 +1,8 @@
 #include "Dialect.h"
 
 #include <QSet>
+#include <limits>
+#include <optional>
 
 #include "Error.h"
 #include "Lexer.h"
@@ -32,23 +34,80 @@ const QSet<QString>& objectContexts() {
     return words;
 }
 
-// Functions that pass through under the same name on both backends.
-const QSet<QString>& commonFunctions() {
-    static const QSet<QString> names = {"COUNT", "SUM",   "MIN",    "MAX",   "AVG",   "COALESCE",
-                                        "ABS",   "ROUND", "LENGTH", "UPPER", "LOWER", "NULLIF"};
-    return names;
+// The Oracle functions the module writes, with their argument counts. One without a native
+// function of its own is called under nativeName (its own name when that is empty) on every
+// database.
+struct OracleFunction {
+    const char* name;
+    int minArgs;
+    int maxArgs;
+    std::optional<NativeFunction> native = std::nullopt;
+    const char* nativeName = "";
+    bool emptyIsNull = false;  // Oracle gives NULL where the function would give ''
+    bool date = false;         // the result is a date and time
+};
+
+constexpr int kAnyCount = std::numeric_limits<int>::max();
+
+const OracleFunction kFunctions[] = {
+    {.name = "NVL", .minArgs = 2, .maxArgs = 2, .nativeName = "COALESCE"},
+    {.name = "COALESCE", .minArgs = 1, .maxArgs = kAnyCount},
+    {.name = "NULLIF", .minArgs = 2, .maxArgs = 2},
+    {.name = "COUNT", .minArgs = 1, .maxArgs = 1},
+    {.name = "SUM", .minArgs = 1, .maxArgs = 1},
+    {.name = "MIN", .minArgs = 1, .maxArgs = 1},
+    {.name = "MAX", .minArgs = 1, .maxArgs = 1},
+    {.name = "AVG", .minArgs = 1, .maxArgs = 1},
+    {.name = "ABS", .minArgs = 1, .maxArgs = 1},
+    {.name = "ROUND", .minArgs = 1, .maxArgs = 2},
+    {.name = "LENGTH", .minArgs = 1, .maxArgs = 1},
+    {.name = "UPPER", .minArgs = 1, .maxArgs = 1},
+    {.name = "LOWER", .minArgs = 1, .maxArgs = 1},
+    {.name = "TRIM", .minArgs = 1, .maxArgs = 1, .emptyIsNull = true},
+    {.name = "LTRIM", .minArgs = 1, .maxArgs = 2, .emptyIsNull = true},
+    {.name = "RTRIM", .minArgs = 1, .maxArgs = 2, .emptyIsNull = true},
+    {.name = "SUBSTR",
+     .minArgs = 2,
+     .maxArgs = 3,
+     .native = NativeFunction::Substring,
+     .emptyIsNull = true},
+    {.name = "RPAD",
+     .minArgs = 2,
+     .maxArgs = 3,
+     .native = NativeFunction::PadRight,
+     .emptyIsNull = true},
+    {.name = "LPAD",
+     .minArgs = 2,
+     .maxArgs = 3,
+     .native = NativeFunction::PadLeft,
+     .emptyIsNull = true},
+    {.name = "INSTR", .minArgs = 2, .maxArgs = 2, .native = NativeFunction::Position},
+    {.name = "TO_DATE",
+     .minArgs = 2,
+     .maxArgs = 2,
+     .native = NativeFunction::TextToDate,
+     .date = true},
+    {.name = "TO_CHAR", .minArgs = 1, .maxArgs = 2, .native = NativeFunction::ToText},
+    {.name = "TO_NUMBER", .minArgs = 1, .maxArgs = 1, .native = NativeFunction::ToNumber},
+};
+
+const OracleFunction* oracleFunction(const QString& name) {
+    for (const OracleFunction& function : kFunctions)
+        if (name == QLatin1String(function.name))
+            return &function;
+    return nullptr;
 }
+
+// Parentheses and argument lists nest no deeper than this: far beyond any statement a person
+// writes, and well within the stack the rewriter's recursion needs.
+constexpr int kMaxNesting = 100;
 
 struct Unit {
     QString text;
     bool primary = false;  // a complete operand: name, literal, parameter, call or group
+    bool date = false;     // a date expression: SYSDATE, TO_DATE(...)
 };
 using Units = std::vector<Unit>;
-
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(u'"', QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
 
 QString render(const Units& units) {
     QStringList parts;
@@ -61,10 +120,36 @@ QString upper(const Token& token) {
     return token.text.toUpper();
 }
 
+// The columns of a query's select list that are date expressions, by position.
+QList<int> dateColumns(const Units& units) {
+    QList<int> columns;
+    if (units.empty() || units.front().text != QLatin1String("SELECT"))
+        return columns;
+    int column = 0;
+    Units item;
+    for (size_t i = 1; i <= units.size(); ++i) {
+        const bool end = i == units.size() || units[i].text == QLatin1String("FROM");
+        if (end || units[i].text == QLatin1String(",")) {
+            const bool aliasOnly = item.size() == 1 || item.size() == 2 ||
+                                   (item.size() == 3 && item[1].text == QLatin1String("AS"));
+            if (!item.empty() && item.front().date && aliasOnly)
+                columns << column;
+            item.clear();
+            ++column;
+            if (end)
+                break;
+            continue;
+        }
+        if (units[i].text != QLatin1String("DISTINCT") || !item.empty() || column > 0)
+            item.push_back(units[i]);
+    }
+    return columns;
+}
+
 class Rewriter {
 public:
-    Rewriter(Backend backend, std::vector<Token> tokens)
-        : backend_(backend), tokens_(std::move(tokens)) {}
+    Rewriter(const Spelling& spelling, const QString& sql, std::vector<Token> tokens)
+        : spelling_(spelling), sql_(sql), tokens_(std::move(tokens)) {}
 
     Dialect::Translation translate() {
         Dialect::Translation result;
@@ -84,10 +169,39 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& construct, const char* why = "unsupported") const {
-        throw Error(QStringLiteral("Cannot rewrite SQL construct '%1' (%2)")
-                        .arg(construct, QLatin1String(why)));
+    // Names the construct (shortened) with the position of a token, the current one unless
+    // given, and the text around it.
+    [[noreturn]] void fail(const QString& construct, const char* why = "unsupported",
+                           std::optional<size_t> token = std::nullopt) const {
+        constexpr qsizetype kConstructLength = 40;
+        const size_t at = token.value_or(pos_);
+        const qsizetype position = at < tokens_.size() ? tokens_[at].position : sql_.size();
+        const QString shown = construct.size() > kConstructLength
+                                  ? construct.left(kConstructLength) + QStringLiteral("...")
+                                  : construct;
+        throw Error(QStringLiteral("Cannot rewrite SQL construct '%1' (%2) %3")
+                        .arg(shown, QLatin1String(why), excerptAt(sql_, position)));
     }
+
+    // A SET ROLE statement holds the role's password: its errors quote nothing of the text.
+    [[noreturn]] static void failRole(const char* why) {
+        throw Error(QStringLiteral("Cannot rewrite SET ROLE (%1)").arg(QLatin1String(why)));
+    }
+
+    // Counts one level of parentheses while it lives; refuses to go deeper than kMaxNesting.
+    class Nesting {
+    public:
+        explicit Nesting(Rewriter& rewriter) : rewriter_(rewriter) {
+            if (++rewriter_.nesting_ > kMaxNesting)
+                rewriter_.fail(QStringLiteral("("), "nested too deeply");
+        }
+        ~Nesting() { --rewriter_.nesting_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Rewriter& rewriter_;
+    };
 
     bool atEnd() const { return pos_ >= tokens_.size(); }
     bool wordAt(size_t i, const char* word) const {
@@ -111,7 +225,7 @@ private:
     NativeStatement statement() {
         params_.clear();
         Units units = sequence(false);
-        return {render(units), params_};
+        return {render(units), params_, dateColumns(units)};
     }
 
     void translateBlock(std::vector<NativeStatement>& out) {
@@ -152,26 +266,31 @@ private:
         return {QStringLiteral("SELECT ") + call.text, params_};
     }
 
+    // SET ROLE role IDENTIFIED BY :password becomes a call of the routine that checks the
+    // password. The module binds the password, so that it never stands in the native text.
     NativeStatement setRole() {
         pos_ += 2;
-        const QString role = takeRoleWord("role name");
+        params_.clear();
+        const QString role = takeRoleWord("expected a role name");
         if (!atWord("IDENTIFIED") || !wordAt(pos_ + 1, "BY"))
-            fail("SET ROLE", "expected IDENTIFIED BY");
+            failRole("expected IDENTIFIED BY");
         pos_ += 2;
-        const QString password = takeRoleWord("role password");
+        const QString password = atEnd() || tokens_[pos_].kind != TokenKind::Parameter
+                                     ? Spelling::textLiteral(takeRoleWord("expected a password"))
+                                     : parameter(tokens_[pos_++].text);
         while (atSymbol(";"))
             ++pos_;
         if (!atEnd())
-            fail(tokens_[pos_].text, "text after SET ROLE");
-        const QString call = nativeRoutineName(backend_, "VELTA", QString(), "SET_ROLE") + "(" +
-                             literal(role.toUpper()) + ", " + literal(password) + ")";
-        return {QStringLiteral("SELECT ") + call, {}};
+            failRole("text after the password");
+        const QString call = spelling_.routineName("VELTA", "SET_ROLE") + "(" +
+                             Spelling::textLiteral(role.toUpper()) + ", " + password + ")";
+        return {QStringLiteral("SELECT ") + call, params_};
     }
 
-    QString takeRoleWord(const char* what) {
+    QString takeRoleWord(const char* why) {
         if (atEnd())
-            fail("SET ROLE", "missing role name or password");
-        Token token = tokens_[pos_++];
+            failRole(why);
+        const Token& token = tokens_[pos_++];
         switch (token.kind) {
             case TokenKind::Word:
             case TokenKind::Number:
@@ -180,13 +299,8 @@ private:
             case TokenKind::String:
                 return token.text.mid(1, token.text.size() - 2);
             default:
-                fail(token.text, what);
+                failRole(why);
         }
-    }
-
-    static QString literal(const QString& text) {
-        return QLatin1Char('\'') + QString(text).replace(u'\'', QStringLiteral("''")) +
-               QLatin1Char('\'');
     }
 
     // Units up to a closing ')' or ';' (not consumed) or, in argument lists, a ','.
@@ -241,6 +355,7 @@ private:
     Unit group(const Units& before) {
         if (symbolAt(pos_ + 1, "+") && symbolAt(pos_ + 2, ")"))
             fail("(+)", "use ANSI outer joins");
+        const Nesting nesting(*this);
         ++pos_;
         Units inner = sequence(false);
         expectSymbol(")");
@@ -250,7 +365,7 @@ private:
                                   (before.back().text == "FROM" || before.back().text == "JOIN");
         if (derivedTable && !aliasFollows())
             text += QStringLiteral(" AS \"_SQ%1\"").arg(++subqueries_);
-        return {text, true};
+        return {text, true, inner.size() == 1 && inner.front().date};
     }
 
     bool aliasFollows() const {
@@ -263,16 +378,11 @@ private:
                (upper(next) == "AS" || !keywords().contains(upper(next)));
     }
 
+    // Each occurrence of a parameter gets a marker of its own, so that the database finds
+    // each one's type where it stands: ":A IS NULL OR NOME = :A" binds A twice.
     QString parameter(const QString& name) {
-        qsizetype index = -1;
-        for (qsizetype i = 0; i < params_.size(); ++i)
-            if (params_[i].compare(name, Qt::CaseInsensitive) == 0)
-                index = i;
-        if (index < 0) {
-            params_ << name;
-            index = params_.size() - 1;
-        }
-        return (backend_ == Backend::Sqlite ? "?" : "$") + QString::number(index + 1);
+        params_ << name;
+        return spelling_.parameter(int(params_.size()));
     }
 
     // NAME(.NAME)* upper-cased, unquoted; stops before ".*".
@@ -311,23 +421,23 @@ private:
         if (name.size() == 1) {
             if (call && !objectContext)
                 return functionCall(name[0]);
-            return {special(name[0]), true};
+            return special(name[0]);
         }
         const bool inSchema = schemas().contains(name[0]);
         if (inSchema && !objectContext &&
             (call || (name.size() == 3 && name[1].startsWith("PKG_"))))
             return routineCall(name);
         if (inSchema) {
-            QString text = nativeObjectName(backend_, name[0], name[1]);
+            QString text = spelling_.objectName(name[0], name[1]);
             if (name.size() == 3)
-                text += "." + quoted(name[2]);
+                text += "." + spelling_.quotedName(name[2]);
             if (name.size() > 3)
                 fail(name.join('.'), "too many name parts");
             return {text + star(), true};
         }
         if (name.size() > 2)
             fail(name.join('.'), "unknown schema");
-        return {quoted(name[0]) + "." + quoted(name[1]), true};
+        return {spelling_.quotedName(name[0]) + "." + spelling_.quotedName(name[1]), true};
     }
 
     // Completes "alias.*" when the name is followed by ".*".
@@ -338,42 +448,42 @@ private:
         return ".*";
     }
 
-    QString special(const QString& word) {
+    Unit special(const QString& word) {
         if (word == "SYSDATE")
-            return backend_ == Backend::Sqlite ? "DATETIME('now', 'localtime')"
-                                               : "LOCALTIMESTAMP(0)";
+            return {spelling_.currentDateTime(), true, true};
         if (word == "USER")
-            return backend_ == Backend::Sqlite ? "VELTA_SESSION_USER()" : "UPPER(SESSION_USER)";
+            return {spelling_.sessionUser(), true};
         if (word == "ROWNUM" || word == "ROWID" || word == "PRIOR")
             fail(word);
-        return quoted(word) + star();
+        return {spelling_.quotedName(word) + star(), true};
     }
 
     QString nextValue(const QStringList& sequence) {
-        if (backend_ == Backend::Sqlite)
-            return "VELTA_NEXTVAL(" + literal(sequence.join('.')) + ")";
-        QStringList parts;
-        for (const QString& part : sequence)
-            parts << quoted(part);
-        return "NEXTVAL(" + literal(parts.join('.')) + ")";
+        if (sequence.size() > 2)
+            fail(sequence.join('.'), "too many name parts");
+        if (sequence.size() == 1)
+            return spelling_.nextValue(QString(), sequence[0]);
+        return spelling_.nextValue(sequence[0], sequence[1]);
     }
 
+    // A package routine PKG.ROUTINE is the schema's routine PKG__ROUTINE.
     Unit routineCall(const QStringList& name) {
         if (name.size() > 3)
             fail(name.join('.'), "too many name parts");
-        const QString package = name.size() == 3 ? name[1] : QString();
-        QString text = nativeRoutineName(backend_, name[0], package, name.back());
-        return {text + "(" + (atSymbol("(") ? joinArguments(arguments()) : QString()) + ")", true};
+        const QString routine = name.size() == 3 ? name[1] + "__" + name[2] : name[1];
+        const QString args = atSymbol("(") ? arguments().join(", ") : QString();
+        return {spelling_.routineName(name[0], routine) + "(" + args + ")", true};
     }
 
-    std::vector<QString> arguments() {
+    QStringList arguments() {
+        const Nesting nesting(*this);
         expectSymbol("(");
-        std::vector<QString> args;
+        QStringList args;
         while (!atSymbol(")")) {
             Units arg = sequence(true);
             if (arg.empty())
                 fail(",", "empty argument");
-            args.push_back(render(arg));
+            args << render(arg);
             if (atSymbol(",")) {
                 ++pos_;
                 continue;
@@ -385,75 +495,41 @@ private:
         return args;
     }
 
-    static QString joinArguments(const std::vector<QString>& args) {
-        QStringList list(args.begin(), args.end());
-        return list.join(", ");
-    }
-
+    // Called with the function's name just read and its '(' next.
     Unit functionCall(const QString& name) {
-        const bool sqlite = backend_ == Backend::Sqlite;
+        const size_t nameToken = pos_ - 1;
         if (name == "COUNT" && symbolAt(pos_ + 1, "*") && symbolAt(pos_ + 2, ")")) {
             pos_ += 3;
             return {"COUNT(*)", true};
         }
-        const std::vector<QString> args = arguments();
-        const QString list = joinArguments(args);
-        auto call = [&](const QString& native) { return Unit{native + "(" + list + ")", true}; };
-        auto emptyIsNull = [&](const QString& native) {
-            return Unit{"NULLIF(" + native + "(" + list + "), '')", true};
-        };
-        if (name == "NVL") {
-            requireArgs(name, args, 2, 2);
-            return call("COALESCE");
-        }
         if (name == "DECODE")
-            return decode(args);
-        if (name == "TRIM" || name == "LTRIM" || name == "RTRIM")
-            return emptyIsNull(name);
-        if (name == "SUBSTR")
-            return sqlite ? call("VELTA_SUBSTR") : emptyIsNull("SUBSTR");
-        if (name == "RPAD" || name == "LPAD")
-            return sqlite ? call("VELTA_" + name) : emptyIsNull(name);
-        if (name == "INSTR")
-            return sqlite ? call("INSTR") : call("STRPOS");
-        if (name == "TO_DATE") {
-            requireArgs(name, args, 2, 2);
-            if (sqlite)
-                return call("VELTA_TO_DATE");
-            return {"CAST(TO_TIMESTAMP(" + list + ") AS TIMESTAMP(0))", true};
-        }
-        if (name == "TO_CHAR") {
-            requireArgs(name, args, 1, 2);
-            if (sqlite)
-                return call("VELTA_TO_CHAR");
-            if (args.size() == 1)
-                return {"CAST(" + list + " AS TEXT)", true};
-            return call("TO_CHAR");
-        }
-        if (name == "TO_NUMBER") {
-            requireArgs(name, args, 1, 1);
-            return {"CAST(" + list + " AS NUMERIC)", true};
-        }
-        if (commonFunctions().contains(name))
-            return call(name);
-        fail(name, "unknown function");
-    }
-
-    void requireArgs(const QString& name, const std::vector<QString>& args, size_t min,
-                     size_t max) const {
-        if (args.size() < min || args.size() > max)
-            fail(name, "wrong number of arguments");
+            return decode(arguments());
+        const OracleFunction* function = oracleFunction(name);
+        if (!function)
+            fail(name, "unknown function", nameToken);
+        const QStringList args = arguments();
+        if (args.size() < function->minArgs || args.size() > function->maxArgs)
+            fail(name, "wrong number of arguments", nameToken);
+        QString text;
+        if (function->native)
+            text = spelling_.call(*function->native, args);
+        else
+            text = QLatin1String(*function->nativeName ? function->nativeName : function->name) +
+                   "(" + args.join(", ") + ")";
+        if (function->emptyIsNull)
+            text = "NULLIF(" + text + ", '')";
+        return {text, true, function->date};
     }
 
     // DECODE matches NULL with NULL, as Oracle does.
-    Unit decode(const std::vector<QString>& args) {
+    Unit decode(const QStringList& args) {
         if (args.size() < 3)
             fail("DECODE", "wrong number of arguments");
-        const QString same = backend_ == Backend::Sqlite ? " IS " : " IS NOT DISTINCT FROM ";
         QString text = "CASE";
-        size_t i = 1;
+        qsizetype i = 1;
         for (; i + 1 < args.size(); i += 2)
-            text += " WHEN (" + args[0] + ")" + same + "(" + args[i] + ") THEN " + args[i + 1];
+            text += " WHEN " + spelling_.sameValue("(" + args[0] + ")", "(" + args[i] + ")") +
+                    " THEN " + args[i + 1];
         if (i < args.size())
             text += " ELSE " + args[i];
         return {text + " END", true};
@@ -474,20 +550,20 @@ private:
                 operands << units[end + 1].text;
                 end += 2;
             }
-            const QString joined = operands.join(", ");
-            const QString text = backend_ == Backend::Sqlite ? "VELTA_CONCAT(" + joined + ")"
-                                                             : "NULLIF(CONCAT(" + joined + "), '')";
+            const QString text = "NULLIF(" + spelling_.concatenation(operands) + ", '')";
             units.erase(units.begin() + i - 1, units.begin() + end);
             units.insert(units.begin() + i - 1, Unit{text, true});
             i -= 1;
         }
     }
 
-    Backend backend_;
+    const Spelling& spelling_;
+    const QString& sql_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
     QStringList params_;
     int subqueries_ = 0;
+    int nesting_ = 0;
 };
 
 std::vector<Token> significant(const QString& sql) {
@@ -506,7 +582,7 @@ const Dialect::Translation& Dialect::translate(const QString& oracleSql) const {
     auto found = cache_.constFind(oracleSql);
     if (found != cache_.constEnd())
         return *found;
-    Translation translation = Rewriter(backend_, significant(oracleSql)).translate();
+    Translation translation = Rewriter(spelling_, oracleSql, significant(oracleSql)).translate();
     // Generated filters make new texts without end; start afresh rather than grow forever.
     if (cache_.size() >= kCacheLimit)
         cache_.clear();
@@ -518,18 +594,7 @@ void registerSchemaName(const QString& name) {
 }
 
 QString nativeObjectName(Backend backend, const QString& schema, const QString& name) {
-    if (backend == Backend::Sqlite)
-        return quoted(schema.toUpper() + "." + name.toUpper());
-    return quoted(schema.toUpper()) + "." + quoted(name.toUpper());
-}
-
-QString nativeRoutineName(Backend backend, const QString& schema, const QString& package,
-                          const QString& name) {
-    const QString routine =
-        package.isEmpty() ? name.toUpper() : package.toUpper() + "__" + name.toUpper();
-    if (backend == Backend::Sqlite)
-        return schema.toUpper() + "__" + routine;
-    return quoted(schema.toUpper()) + "." + quoted(routine);
+    return spelling(backend).objectName(schema, name);
 }
 
 }  // namespace db

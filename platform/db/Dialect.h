@@ -6,11 +6,13 @@
 
 #include "Driver.h"
 #include "FieldType.h"
+#include "Spelling.h"
 
 namespace db {
 
-// Rewrites the module's Oracle-dialect SQL into a backend's native SQL, keeping the Oracle
-// behaviour the module relies on. An anonymous block becomes its statements in order.
+// Rewrites the module's Oracle-dialect SQL into a database's native SQL, keeping the Oracle
+// behaviour the module relies on; the database's spelling says how it writes what differs.
+// An anonymous block becomes its statements in order.
 class Dialect {
 public:
     struct Translation {
@@ -18,13 +20,15 @@ public:
         bool block = false;
     };
 
-    explicit Dialect(Backend backend) : backend_(backend) {}
+    // The spelling outlives the dialect: each driver keeps one for the life of the process.
+    explicit Dialect(const Spelling& spelling) : spelling_(spelling) {}
 
-    // Cached by text. Throws db::Error naming any construct it cannot rewrite.
+    // Cached by text. Throws db::Error naming any construct it cannot rewrite, with its
+    // position and a short excerpt of the text.
     const Translation& translate(const QString& oracleSql) const;
 
 private:
-    Backend backend_;
+    const Spelling& spelling_;
     mutable QHash<QString, Translation> cache_;
 };
 
@@ -37,11 +41,5 @@ void registerSchemaName(const QString& name);
 // ("VELTA_PEC", "DESTINO_ABATE") -> "VELTA_PEC.DESTINO_ABATE" quoted for SQLite,
 // "VELTA_PEC"."DESTINO_ABATE" for PostgreSQL.
 QString nativeObjectName(Backend backend, const QString& schema, const QString& name);
-
-// The native name of a stored routine: ("VELTA", "PKG_VELTA", "GET_EMPRESA") ->
-// VELTA__PKG_VELTA__GET_EMPRESA on SQLite, "VELTA"."PKG_VELTA__GET_EMPRESA" on PostgreSQL.
-// A routine outside a package passes an empty package.
-QString nativeRoutineName(Backend backend, const QString& schema, const QString& package,
-                          const QString& name);
 
 }  // namespace db

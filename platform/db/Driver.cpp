@@ -2,7 +2,9 @@
 
 #include "Error.h"
 #include "postgres/PgConnection.h"
+#include "postgres/PgSpelling.h"
 #include "sqlite/SqliteConnection.h"
+#include "sqlite/SqliteSpelling.h"
 
 namespace db {
 
@@ -45,6 +47,10 @@ std::unique_ptr<Connection> openConnection(const QStringList& params) {
     if (driver == QLatin1String("POSTGRES"))
         return postgres::openPostgres(params);
     throw Error(QStringLiteral("Unknown database driver '%1'").arg(driver));
+}
+
+const Spelling& spelling(Backend backend) {
+    return backend == Backend::Sqlite ? sqlite::spelling() : postgres::spelling();
 }
 
 }  // namespace db

@@ -12,12 +12,16 @@
 namespace db {
 
 class Dialect;
+class Spelling;
 
 // One native statement as the driver prepares it: native SQL whose positional
-// parameters (1-based, ?N on SQLite, $N on PostgreSQL) stand for paramNames[N-1].
+// parameters (1-based, ?N on SQLite, $N on PostgreSQL) stand for paramNames[N-1]; a name
+// stands at each position where the parameter occurs. dateColumns are the result columns,
+// by position, that are date expressions.
 struct NativeStatement {
     QString sql;
     QStringList paramNames;
+    QList<int> dateColumns = {};
 };
 
 // A prepared native statement on a connection. Values are bound by position (1-based);
@@ -85,5 +89,8 @@ QString paramValue(const QStringList& params, const QString& name);
 // DRIVER (SQLITE, the default, or POSTGRES), DATABASE (an SQLite file path) or
 // SERVER NAME (a libpq connection string), USER NAME and PASSWORD.
 std::unique_ptr<Connection> openConnection(const QStringList& params);
+
+// How the driver of a backend spells its SQL.
+const Spelling& spelling(Backend backend);
 
 }  // namespace db

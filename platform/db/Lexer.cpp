@@ -28,7 +28,7 @@ private:
     QChar at(qsizetype i) const { return i < sql_.size() ? sql_[i] : QChar(); }
 
     Token take(TokenKind kind, qsizetype end) {
-        Token token{kind, sql_.mid(pos_, end - pos_)};
+        Token token{kind, sql_.mid(pos_, end - pos_), pos_};
         pos_ = end;
         return token;
     }
@@ -50,7 +50,8 @@ private:
             }
             return i + 1;
         }
-        throw Error(QStringLiteral("Unterminated %1 in SQL: %2").arg(QLatin1String(what), sql_));
+        throw Error(QStringLiteral("Unterminated %1 in SQL %2")
+                        .arg(QLatin1String(what), excerptAt(sql_, pos_)));
     }
 
     qsizetype numberEnd() const {
@@ -75,7 +76,8 @@ private:
         if (c == u'/' && at(pos_ + 1) == u'*') {
             qsizetype end = sql_.indexOf(QStringLiteral("*/"), pos_ + 2);
             if (end < 0)
-                throw Error(QStringLiteral("Unterminated comment in SQL: %1").arg(sql_));
+                throw Error(
+                    QStringLiteral("Unterminated comment in SQL %1").arg(excerptAt(sql_, pos_)));
             return take(TokenKind::Comment, end + 2);
         }
         if (c == u'\'')
@@ -103,6 +105,18 @@ private:
 };
 
 }  // namespace
+
+QString excerptAt(const QString& sql, qsizetype position) {
+    constexpr qsizetype kBefore = 20;
+    constexpr qsizetype kLength = 50;
+    const qsizetype from = qMax<qsizetype>(0, position - kBefore);
+    QString excerpt = sql.mid(from, kLength).simplified();
+    if (from > 0)
+        excerpt.prepend(QStringLiteral("..."));
+    if (from + kLength < sql.size())
+        excerpt.append(QStringLiteral("..."));
+    return QStringLiteral("at position %1: \"%2\"").arg(position + 1).arg(excerpt);
+}
 
 std::vector<Token> tokenize(const QString& sql) {
     return Scanner(sql).run();

@@ -20,11 +20,16 @@ enum class TokenKind {
 struct Token {
     TokenKind kind;
     QString text;
+    qsizetype position = 0;  // of the token's first character in the SQL text
 };
 
 // Splits Oracle-dialect SQL into tokens, respecting string literals, quoted names and
 // comments. Throws db::Error on an unterminated literal, name or comment.
 std::vector<Token> tokenize(const QString& sql);
+
+// A short piece of sql around position, on one line, for error texts: where the fault is,
+// never the whole statement.
+QString excerptAt(const QString& sql, qsizetype position);
 
 // The names of the :name parameters outside literals and comments, each once, in order of
 // first appearance.

@@ -26,14 +26,15 @@ namespace {
 
 const QString rolePassword = "ROLE4PASSWORD2TEST";
 
-// The host's side: a database of its own (alias "Host") with the role's password hash and
-// hand-over rows.
+// The host's side: a database of its own (alias "Host") with the hash of the role's password
+// and hand-over rows.
 class HostDatabase {
 public:
-    explicit HostDatabase(Backend backend) : database_(backend, TestDatabase::Schema, "Host") {
+    explicit HostDatabase(Backend backend, const QString& password = rolePassword)
+        : database_(backend, TestDatabase::Schema, "Host") {
         run({"INSERT INTO VELTA.PAPEL_SENHA (ROLE_NAME, SALT, HASH)",
              "VALUES ('VELTA_USER', 'salt', :hash)"},
-            {{"hash", QString::fromLatin1(QCryptographicHash::hash(("salt" + rolePassword).toUtf8(),
+            {{"hash", QString::fromLatin1(QCryptographicHash::hash(("salt" + password).toUtf8(),
                                                                    QCryptographicHash::Sha256)
                                               .toHex())}});
     }
@@ -271,9 +272,9 @@ private slots:
                 << "Senha inválida para o papel VELTA_USER";
             QTest::newRow(qPrintable(prefix + "role password with a quote"))
                 << backend << QStringList{} << rolePassword + "'; DROP TABLE X; --" << QVariant()
-                << "letras nem algarismos";
+                << "Senha inválida para o papel VELTA_USER";
             QTest::newRow(qPrintable(prefix + "no role password"))
-                << backend << QStringList{} << "" << QVariant() << "letras nem algarismos";
+                << backend << QStringList{} << "" << QVariant() << "está vazia";
         });
     }
     void connectingByItselfRunsTheConnectStep() {
@@ -302,6 +303,49 @@ private slots:
         QCOMPARE(EmpresaCorrente(), company);
         QVERIFY(dataModule.Database1.connected());
         QVERIFY(!dataModule.Database1.adopted());
+    }
+
+    // The role password reaches the role check bound, whatever it holds: the settings generate
+    // passwords that start with a digit, and a person may type quotes, spaces or accents. A
+    // wrong one is refused with an error that does not show it.
+    void anyRolePasswordConnects_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("password");
+        const std::pair<const char*, QString> passwords[] = {
+            {"digit first", "4kQ9zT2m"},
+            {"digits only", "20240917"},
+            {"quotes", "a'b\"c'; DROP TABLE X; --"},
+            {"spaces", " senha com  espaços "},
+            {"unicode", "sênhä€✓中"},
+            {"sql markers", ":senha /* -- */ ?1 $1"},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& [name, password] : passwords)
+                QTest::newRow(qPrintable(prefix + name)) << backend << password;
+        });
+    }
+    void anyRolePasswordConnects() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, password);
+        HostDatabase host(backend, password);
+        Settings settings;
+        settings.set("role_password", password);
+        TDataModule_Library dataModule;
+        dataModule.Database1.setParams(host.connectParams() + QStringList{"DEFAULT COMPANY=4"});
+        QCOMPARE(EmpresaCorrente(), QVariant(qlonglong(4)));
+        dataModule.Database1.close();
+
+        const QString wrong = "9" + password;
+        settings.set("role_password", wrong);
+        try {
+            EmpresaCorrente();
+            QFAIL("a wrong role password must not connect");
+        } catch (const db::Error& failure) {
+            QVERIFY2(failure.message().contains("Senha inválida para o papel VELTA_USER"),
+                     qPrintable(failure.message()));
+            QVERIFY(!failure.message().contains(wrong));
+        }
+        QVERIFY(!dataModule.Database1.connected());
     }
 
     // None of the connect statements runs on the host's handle: no company gets set, and a

@@ -245,6 +245,39 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, BuscaRegistro("VELTA_VEN.NADA", "*", "ID", "", 1));
     }
 
+    // The key compares with the key column as that column's values compare: a number with a
+    // text column as its text, a whole float as the whole number it holds, a text with a
+    // number column as a number.
+    void buscaRegistroComparesLikeTheKeyColumn_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("keyColumn");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("expected");  // ID_LAYOUT_EXP found; empty: none
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(prefix + name));
+            };
+            row("integer on text") << backend << "DESCRICAO" << QVariant(7) << "12";
+            row("whole float on text") << backend << "DESCRICAO" << QVariant(7.0) << "12";
+            row("fraction on text") << backend << "DESCRICAO" << QVariant(7.5) << "";
+            row("text on text") << backend << "DESCRICAO" << QVariant("7") << "12";
+            row("text on number") << backend << "ID_LAYOUT_EXP" << QVariant("12") << "12";
+            row("float on number") << backend << "ID_LAYOUT_EXP" << QVariant(12.0) << "12";
+        });
+    }
+    void buscaRegistroComparesLikeTheKeyColumn() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, keyColumn);
+        QFETCH(QVariant, key);
+        QFETCH(QString, expected);
+        RoutinesDatabase database(backend);
+        execute({"INSERT INTO VELTA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO)",
+                 "VALUES (12, '7', 1)"});
+        std::unique_ptr<ParamList> row =
+            BuscaRegistro("VELTA_VEN.LAYOUT_EXP", "ID_LAYOUT_EXP", keyColumn, "", key);
+        QCOMPARE(row ? (*row)[0].value().toString() : QString(), expected);
+    }
+
     void proximoValorSequencia_data() { test::addBackendRows(); }
     void proximoValorSequencia() {
         QFETCH(Backend, backend);

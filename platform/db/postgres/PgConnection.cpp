@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -137,6 +138,62 @@ PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& pa
             send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
     }
     return checked(std::move(result));
+}
+
+std::vector<unsigned> PgConnection::expectedTypes(const QByteArray& sql,
+                                                  const std::vector<PgParam>& params) {
+    constexpr qsizetype kCacheLimit = 2000;
+    auto found = expectedTypes_.constFind(sql);
+    if (found != expectedTypes_.constEnd())
+        return *found;
+    std::vector<unsigned> types(params.size(), 0);
+    std::vector<bool> open(params.size(), false);
+    std::vector<unsigned> expected(params.size(), 0);
+    // Each round settles one marker the statement leaves open, so it ends.
+    for (size_t round = 0; round <= params.size(); ++round) {
+        PgResult description;
+        try {
+            description = checked(describe(sql, types));
+        } catch (const PgError& error) {
+            const int position = indeterminateParameter(error);
+            if (position < 1 || size_t(position) > params.size() || open[position - 1])
+                break;
+            open[position - 1] = true;
+            types[position - 1] = params[position - 1].type ? params[position - 1].type : TextOid;
+            continue;
+        }
+        for (size_t i = 0; i < params.size(); ++i)
+            expected[i] = open[i] ? 0 : PQparamtype(description.get(), int(i));
+        if (expectedTypes_.size() >= kCacheLimit)
+            expectedTypes_.clear();
+        expectedTypes_.insert(sql, expected);
+        break;
+    }
+    return expected;
+}
+
+PgResult PgConnection::describe(const QByteArray& sql, const std::vector<unsigned>& types) {
+    const bool savepoint = PQtransactionStatus(handle_.get()) == PQTRANS_INTRANS;
+    if (savepoint)
+        checked(send("SAVEPOINT " + kSavepoint));
+    const std::vector<Oid> oids(types.begin(), types.end());
+    PgResult result(PQprepare(handle_.get(), "", sql.constData(), int(oids.size()), oids.data()));
+    if (succeeded(result.get()))
+        result.reset(PQdescribePrepared(handle_.get(), ""));
+    if (savepoint) {
+        if (succeeded(result.get()))
+            checked(send("RELEASE SAVEPOINT " + kSavepoint));
+        else
+            send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
+    }
+    return result;
+}
+
+int indeterminateParameter(const PgError& error) {
+    static const QRegularExpression parameter(QStringLiteral("\\$(\\d+)"));
+    if (error.sqlState() != "42P18")  // indeterminate_datatype
+        return 0;
+    return parameter.match(error.message()).captured(1).toInt();
 }
 
 QByteArray PgConnection::newCursorName() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "PgSpelling.h"
 #include "PgValues.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Driver.h"
@@ -63,6 +65,11 @@ public:
 
     // Runs one statement and returns its result; throws PgError with the server's message.
     PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {});
+    // The type the server expects at each parameter marker of sql, as it reads the statement:
+    // 0 where the statement leaves a marker's type open, or for every marker when the server
+    // cannot read the statement. params give the types of the markers it leaves open. Cached
+    // by text once the server has read it.
+    std::vector<unsigned> expectedTypes(const QByteArray& sql, const std::vector<PgParam>& params);
     // A cursor name not used before on this connection.
     QByteArray newCursorName();
     // The number of the explicit transaction open now, or 0 outside one.
@@ -80,12 +87,16 @@ private:
     void resetWhenLost();
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
     PgResult checked(PgResult result) const;
+    // Prepares sql as the unnamed statement and describes it, under a savepoint inside a
+    // transaction so that a failure leaves the transaction usable. Unchecked.
+    PgResult describe(const QByteArray& sql, const std::vector<unsigned>& types);
 
     PgHandle handle_;
-    Dialect dialect_{Backend::Postgres};
+    Dialect dialect_{spelling()};
     int cursorCount_ = 0;
     int transactionCount_ = 0;
     std::vector<PgCursor*> cursors_;
+    QHash<QByteArray, std::vector<unsigned>> expectedTypes_;
     bool sessionReady_ = true;  // false from a reset until the session is set up again
     bool settingUp_ = false;
 };
@@ -96,6 +107,10 @@ std::unique_ptr<Connection> adoptPostgres(pg_conn* handle);
 
 // The native handle behind a PostgreSQL connection of this layer, to hand to another program.
 pg_conn* nativeHandle(Connection& connection);
+
+// The position of the parameter an "indeterminate datatype" error names, or 0 for any other
+// error.
+int indeterminateParameter(const PgError& error);
 
 // Connects from a parameter list: SERVER NAME is a libpq connection string; DATABASE, USER
 // NAME and PASSWORD, when given, override what it says. Throws db::Error with libpq's

@@ -2,7 +2,7 @@
 
 #include <libpq-fe.h>
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 #include "platform/db/Error.h"
@@ -47,6 +47,7 @@ PgCursor::PgCursor(PgConnection& connection, const NativeStatement& statement)
     : connection_(&connection),
       sql_(statement.sql.toUtf8()),
       query_(returnsRows(statement.sql)),
+      values_(statement.paramNames.size()),
       params_(statement.paramNames.size()) {
     connection.attach(this);
 }
@@ -60,8 +61,11 @@ PgCursor::~PgCursor() {
 void PgCursor::bind(int position, const QVariant& value) {
     if (position < 1)
         throw Error(QStringLiteral("No parameter at position %1").arg(position));
-    if (size_t(position) > params_.size())
+    if (size_t(position) > params_.size()) {
+        values_.resize(position);
         params_.resize(position);
+    }
+    values_[position - 1] = value;
     PgParam& param = params_[position - 1];
     param = toPgParam(value);
     if (param.type == 0 && textParams_.contains(position))
@@ -73,6 +77,7 @@ void PgCursor::execute() {
     packets_.clear();
     row_ = -1;
     rowsAffected_ = 0;
+    typeParameters();
     while (!tryRun()) {
     }
     describeColumns();
@@ -125,6 +130,20 @@ void PgCursor::keepRowsThroughRollback(int transaction) {
     }
 }
 
+// A number or date bound where the statement expects another type goes as that type would
+// take it; the server says what it expects where a typed value stands.
+void PgCursor::typeParameters() {
+    const bool typed = std::any_of(params_.cbegin(), params_.cend(), [](const PgParam& param) {
+        return param.type != 0 && param.type != ByteaOid;
+    });
+    if (!typed)
+        return;
+    const std::vector<unsigned> expected = connection().expectedTypes(sql_, params_);
+    for (size_t i = 0; i < params_.size(); ++i)
+        if (expected[i] != 0)
+            params_[i] = toPgParam(values_[i], expected[i]);
+}
+
 // False when the server found no type for an untyped parameter, which then goes as text, as
 // Oracle takes a string: the operand of CONCAT or of IS NULL, say.
 bool PgCursor::tryRun() {
@@ -144,10 +163,7 @@ bool PgCursor::tryRun() {
 }
 
 bool PgCursor::typeAsText(const PgError& error) {
-    static const QRegularExpression parameter(QStringLiteral("\\$(\\d+)"));
-    if (error.sqlState() != "42P18")  // indeterminate_datatype
-        return false;
-    const int position = parameter.match(error.message()).captured(1).toInt();
+    const int position = indeterminateParameter(error);
     if (position < 1 || size_t(position) > params_.size() || params_[position - 1].type != 0)
         return false;
     params_[position - 1].type = TextOid;

@@ -42,6 +42,7 @@ private:
     };
 
     PgConnection& connection() const;
+    void typeParameters();
     bool tryRun();
     bool typeAsText(const PgError& error);
     void declare();
@@ -52,7 +53,8 @@ private:
     PgConnection* connection_;
     QByteArray sql_;
     bool query_;
-    std::vector<PgParam> params_;
+    std::vector<QVariant> values_;  // as bound
+    std::vector<PgParam> params_;   // as sent
     QSet<int> textParams_;          // positions of untyped parameters the server found no type for
     QByteArray serverCursor_;       // name of the open server cursor; empty when there is none
     int transaction_ = 0;           // the transaction the server cursor was declared in

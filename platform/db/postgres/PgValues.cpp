@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <cmath>
 
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
@@ -53,6 +54,19 @@ QByteArray unescapeBytea(const char* text) {
     return result;
 }
 
+bool isTextType(unsigned type) {
+    return type == TextOid || type == VarcharOid || type == BpcharOid || type == NameOid;
+}
+
+// A float's text as SQLite writes it: 15 significant digits, and a whole number keeps ".0".
+QByteArray floatText(double value) {
+    QByteArray text = QByteArray::number(value, 'g', 15);
+    if (!std::isfinite(value) || text.contains('.'))
+        return text;
+    const qsizetype exponent = text.indexOf('e');
+    return exponent < 0 ? text + ".0" : text.insert(exponent, ".0");
+}
+
 }  // namespace
 
 PgParam toPgParam(const QVariant& value) {
@@ -85,6 +99,18 @@ PgParam toPgParam(const QVariant& value) {
         default:
             return textParam(0, value.toString());
     }
+}
+
+PgParam toPgParam(const QVariant& value, unsigned expected) {
+    PgParam param = toPgParam(value);
+    if (expected == 0)
+        return param;
+    if (param.type == 0)  // null or text
+        param.type = expected;
+    else if (isTextType(expected) && param.type != ByteaOid)
+        param = {TextOid, param.type == Float8Oid ? floatText(value.toDouble()) : param.data, false,
+                 false};
+    return param;
 }
 
 FieldType fieldType(unsigned type) {

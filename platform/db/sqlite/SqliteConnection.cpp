@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SqliteFunctions.h"
+#include "SqliteSpelling.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
@@ -40,23 +41,6 @@ FieldType declaredType(const char* declared) {
     return FieldType::Float;
 }
 
-// yyyy-MM-dd HH:mm:ss, the form dates take in SQLite; checked by position, since every text
-// value of an expression column passes here.
-bool looksLikeDate(const QString& text) {
-    if (text.size() != 19)
-        return false;
-    for (qsizetype i = 0; i < 19; ++i) {
-        const QChar c = text[i];
-        const QChar separator = i == 4 || i == 7     ? u'-'
-                                : i == 10            ? u' '
-                                : i == 13 || i == 16 ? u':'
-                                                     : QChar();
-        if (separator.isNull() ? !c.isDigit() : c != separator)
-            return false;
-    }
-    return true;
-}
-
 // Functions registered on a connection, by name and number of arguments.
 using FunctionList = std::vector<std::pair<QByteArray, int>>;
 
@@ -77,10 +61,15 @@ FunctionList registeredFunctions(sqlite3* db) {
 
 class SqliteCursor : public Cursor {
 public:
-    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {
+    // A column is a date when it is declared one or is a date expression of the statement;
+    // any other text, whatever it looks like, is text.
+    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, const QList<int>& dateColumns)
+        : db_(db), stmt_(stmt) {
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
             const char* declared = sqlite3_column_decltype(stmt, i);
-            declared_.push_back(declared ? declaredType(declared) : FieldType::Unknown);
+            declared_.push_back(declared                  ? declaredType(declared)
+                                : dateColumns.contains(i) ? FieldType::DateTime
+                                                          : FieldType::Unknown);
         }
     }
     ~SqliteCursor() override { sqlite3_finalize(stmt_); }
@@ -146,7 +135,7 @@ public:
             case SQLITE_BLOB:
                 return FieldType::Blob;
             case SQLITE_TEXT:
-                return looksLikeDate(text(column)) ? FieldType::DateTime : FieldType::String;
+                return FieldType::String;
             default:
                 return FieldType::Unknown;
         }
@@ -181,12 +170,8 @@ public:
                 return sqlite3_column_double(stmt_, column);
             case SQLITE_BLOB:
                 return blob(column);
-            default: {
-                const QString value = text(column);
-                if (looksLikeDate(value))
-                    return parseIsoDateTime(value);
-                return value;
-            }
+            default:
+                return text(column);
         }
     }
 
@@ -279,7 +264,7 @@ class SqliteConnection : public Connection {
 public:
     // An owned connection closes its handle when it goes; an adopted one leaves it open.
     SqliteConnection(sqlite3* db, const QString& user, bool owned)
-        : db_(db), user_(user.toUtf8()), dialect_(Backend::Sqlite), owned_(owned) {}
+        : db_(db), user_(user.toUtf8()), dialect_(spelling()), owned_(owned) {}
     ~SqliteConnection() override {
         extensions_.clear();
         removeFunctions(added_);
@@ -338,7 +323,7 @@ public:
             raise(db_);
         if (!stmt)
             throw Error(QStringLiteral("Empty SQL statement"));
-        return std::make_unique<SqliteCursor>(db_, stmt);
+        return std::make_unique<SqliteCursor>(db_, stmt, statement.dateColumns);
     }
 
     void exec(const QString& script) override {

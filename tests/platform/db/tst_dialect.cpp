@@ -5,6 +5,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Lexer.h"
+#include "platform/db/Spelling.h"
 #include "platform/db/Statement.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
@@ -14,10 +15,62 @@ using db::Statement;
 using test::scalar;
 using test::TestDatabase;
 
+namespace {
+
+// A database that spells everything in its own visible way: whatever the rewriter writes
+// must come from here.
+class MarkedSpelling : public db::Spelling {
+public:
+    QString parameter(int position) const override { return QString("@p%1").arg(position); }
+    QString objectName(const QString& schema, const QString& name) const override {
+        return "[" + schema + "/" + name + "]";
+    }
+    QString routineName(const QString& schema, const QString& name) const override {
+        return "call:" + schema + "/" + name;
+    }
+    QString currentDateTime() const override { return "NOW()"; }
+    QString sessionUser() const override { return "WHO()"; }
+    QString nextValue(const QString& schema, const QString& name) const override {
+        return "NEXT(" + schema + "/" + name + ")";
+    }
+    QString concatenation(const QStringList& operands) const override {
+        return "JOIN(" + operands.join("; ") + ")";
+    }
+    QString sameValue(const QString& a, const QString& b) const override {
+        return "SAME(" + a + ", " + b + ")";
+    }
+    QString call(db::NativeFunction function, const QStringList& args) const override {
+        return QString("F%1(").arg(int(function)) + args.join("; ") + ")";
+    }
+};
+
+QString nested(int depth, const QString& open, const QString& inner, const QString& close) {
+    return open.repeated(depth) + inner + close.repeated(depth);
+}
+
+// The message of the db::Error that rewriting sql throws, or an empty text.
+QString rewriteError(const QString& sql) {
+    try {
+        db::Dialect(db::spelling(Backend::Sqlite)).translate(sql);
+    } catch (const db::Error& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+}  // namespace
+
 class TestDialect : public QObject {
     Q_OBJECT
 
 private slots:
+    // The rewriter knows the schemas that their owner registers; these tests rewrite with no
+    // database behind them.
+    void initTestCase() {
+        for (const char* schema : {"VELTA", "VELTA_PEC"})
+            db::registerSchemaName(schema);
+    }
+
     void parameterNames_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("names");
@@ -35,6 +88,110 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QStringList, names);
         QCOMPARE(db::parameterNames(sql), names);
+    }
+
+    // The rewriter writes nothing of a database's own: every native piece comes from the
+    // spelling of the driver it serves.
+    void everyNativePieceComesFromTheSpelling_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("native");
+        QTest::addColumn<QStringList>("params");
+        QTest::newRow("parameters, each occurrence")
+            << "select :a from dual where (:b is null or x = :b)"
+            << "SELECT @p1 FROM \"DUAL\" WHERE (@p2 IS NULL OR \"X\" = @p3)"
+            << QStringList{"a", "b", "b"};
+        QTest::newRow("schema object and sysdate")
+            << "update velta_pec.destino_abate set data = sysdate, usuario = user"
+            << "UPDATE [VELTA_PEC/DESTINO_ABATE] SET \"DATA\" = NOW() , \"USUARIO\" = WHO()"
+            << QStringList{};
+        QTest::newRow("sequence") << "select velta_pec.sq_destino_abate.nextval s from dual"
+                                  << "SELECT NEXT(VELTA_PEC/SQ_DESTINO_ABATE) \"S\" FROM \"DUAL\""
+                                  << QStringList{};
+        QTest::newRow("package routine without parentheses")
+            << "select velta.pkg_velta.get_empresa e from dual"
+            << "SELECT call:VELTA/PKG_VELTA__GET_EMPRESA() \"E\" FROM \"DUAL\"" << QStringList{};
+        QTest::newRow("concatenation") << "select 'a' || :x || b v from dual"
+                                       << "SELECT NULLIF(JOIN('a'; @p1; \"B\"), '') \"V\" FROM "
+                                          "\"DUAL\""
+                                       << QStringList{"x"};
+        QTest::newRow("decode") << "select decode(t, 0, 'D', 'X') v from dual"
+                                << "SELECT CASE WHEN SAME((\"T\"), (0)) THEN 'D' ELSE 'X' END "
+                                   "\"V\" FROM \"DUAL\""
+                                << QStringList{};
+        QTest::newRow("native functions")
+            << "select substr(a, 2), to_date(:d, 'DD/MM/YYYY'), nvl(b, 0) from dual"
+            << QString(
+                   "SELECT NULLIF(F%1(\"A\"; 2), '') , F%2(@p1; 'DD/MM/YYYY') , "
+                   "COALESCE(\"B\", 0) FROM \"DUAL\"")
+                   .arg(int(db::NativeFunction::Substring))
+                   .arg(int(db::NativeFunction::TextToDate))
+            << QStringList{"d"};
+        QTest::newRow("role password bound")
+            << "SET ROLE velta_user IDENTIFIED BY :senha"
+            << "SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)" << QStringList{"senha"};
+    }
+    void everyNativePieceComesFromTheSpelling() {
+        QFETCH(QString, sql);
+        QFETCH(QString, native);
+        QFETCH(QStringList, params);
+        const MarkedSpelling spelling;
+        const db::Dialect dialect(spelling);
+        const db::Dialect::Translation& translation = dialect.translate(sql);
+        QCOMPARE(translation.statements.size(), size_t(1));
+        QCOMPARE(translation.statements.front().sql, native);
+        QCOMPARE(translation.statements.front().paramNames, params);
+    }
+
+    // Nesting beyond a sane depth is refused with an error, never a crash, however deep.
+    void deepNestingIsRefused_data() {
+        QTest::addColumn<QString>("sql");
+        for (int depth : {101, 1000, 20000}) {
+            QTest::newRow(qPrintable(QString("parentheses %1").arg(depth)))
+                << "select " + nested(depth, "(", "1", ")") + " v from dual";
+            QTest::newRow(qPrintable(QString("function calls %1").arg(depth)))
+                << "select " + nested(depth, "nvl(", "1", ", 0)") + " v from dual";
+            QTest::newRow(qPrintable(QString("subqueries %1").arg(depth)))
+                << nested(depth, "select * from (", "select 1 a from dual", ")");
+        }
+    }
+    void deepNestingIsRefused() {
+        QFETCH(QString, sql);
+        const QString message = rewriteError(sql);
+        QVERIFY2(message.contains("nested too deeply"), qPrintable(message.left(300)));
+    }
+
+    // An error names where the fault is with a short excerpt, never the whole text, and a
+    // SET ROLE error quotes nothing of its statement.
+    void errorsQuoteAShortExcerpt_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("secret");
+        const QString filler =
+            "select 1 a from dual where " + QString("1 = 1 and ").repeated(20000);
+        const QString at = QString("position %1").arg(filler.size() + 1);
+        QTest::newRow("unterminated literal") << filler + "'abc" << at << "";
+        QTest::newRow("unterminated comment") << filler + "/* abc" << at << "";
+        QTest::newRow("unknown function") << filler + "soundex(a) = 1" << at << "";
+        QTest::newRow("too deep") << filler + nested(200, "(", "1", ")") + " = 1"
+                                  << QString("position %1").arg(filler.size() + 101) << "";
+        QTest::newRow("role password after the end")
+            << "SET ROLE VELTA_USER IDENTIFIED BY secret4 more"
+            << ""
+            << "secret4";
+        QTest::newRow("role without a password") << "SET ROLE VELTA_USER IDENTIFIED secret5"
+                                                 << ""
+                                                 << "secret5";
+    }
+    void errorsQuoteAShortExcerpt() {
+        QFETCH(QString, sql);
+        QFETCH(QString, position);
+        QFETCH(QString, secret);
+        const QString message = rewriteError(sql);
+        QVERIFY(!message.isEmpty());
+        QVERIFY2(message.size() < 300, qPrintable(message.left(300)));
+        QVERIFY2(message.contains(position), qPrintable(message));
+        if (!secret.isEmpty())
+            QVERIFY2(!message.contains(secret), qPrintable(message));
     }
 
     void refusesWhatItCannotRewrite_data() {
@@ -58,7 +215,7 @@ private slots:
         QFETCH(QString, construct);
         for (Backend backend : {Backend::Sqlite, Backend::Postgres}) {
             try {
-                db::Dialect(backend).translate(sql);
+                db::Dialect(db::spelling(backend)).translate(sql);
                 QFAIL("rewritten without error");
             } catch (const db::Error& error) {
                 QVERIFY2(error.message().contains(construct, Qt::CaseInsensitive),
@@ -135,6 +292,11 @@ private slots:
              "SELECT NVL(velta.pkg_velta.get_NO_INSERT,0) NO_INSERT from DUAL",
              {},
              0},
+            {"nested deep",
+             "select " + nested(30, "(", "1", ")") + " + " + nested(30, "nvl(", "2", ", 0)") +
+                 " v from dual",
+             {},
+             3},
             {"function of a schema",
              "select velta.converte_numero_em_horas(0.5) h from dual",
              {},

@@ -166,7 +166,10 @@ private slots:
         QVERIFY(!errorOf([&] { run(connection(), "SELECT $1::text", {text}); }).isEmpty());
     }
 
-    // Where the statement says nothing of a text parameter's type, it is text.
+    // Where the statement says nothing of a text parameter's type, it is text. A number or date
+    // bound where the statement expects text goes as its text, as SQLite compares one with a
+    // text column; elsewhere values keep their types. Asking the server what a statement
+    // expects never disturbs an open transaction.
     void untypedTextParameters_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantList>("values");
@@ -178,6 +181,24 @@ private slots:
         QTest::newRow("alone") << "SELECT $1" << QVariantList{"abc"} << QVariant("abc");
         QTest::newRow("beside inferred and typed ones")
             << "SELECT concat($1, $2::int + 1, $3)" << QVariantList{"a", "1", 7} << QVariant("a27");
+        const QString texts =
+            "SELECT count(*) FROM (VALUES ('7'::varchar(9)), ('7.0'), ('2.5'), "
+            "('2024-01-02 03:04:05')) v(x) WHERE ";
+        QTest::newRow("integer on varchar") << texts + "x = $1" << QVariantList{7} << QVariant(1LL);
+        QTest::newRow("whole float on varchar")
+            << texts + "x = $1" << QVariantList{7.0} << QVariant(1LL);
+        QTest::newRow("fraction on varchar")
+            << texts + "x = $1" << QVariantList{2.5} << QVariant(1LL);
+        QTest::newRow("date on varchar")
+            << texts + "x = $1" << QVariantList{QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}
+            << QVariant(1LL);
+        QTest::newRow("integer on text and on number")
+            << texts + "x::text = $1 OR $2 = 9.5" << QVariantList{7, 9.5} << QVariant(4LL);
+        QTest::newRow("markers left open beside one on text")
+            << "SELECT concat($1, $2) FROM (VALUES ('ab'::text)) v(x) WHERE x = $3"
+            << QVariantList{QVariant(), 5, "ab"} << QVariant("5");
+        QTest::newRow("statement the server cannot type")
+            << "SELECT $1 + $2" << QVariantList{2, 3} << QVariant(5LL);
     }
     void untypedTextParameters() {
         QFETCH(QString, sql);
@@ -186,6 +207,8 @@ private slots:
         connection().begin();
         QCOMPARE(scalar(connection(), sql, values), expected);
         QVERIFY(connection().inTransaction());
+        QCOMPARE(scalar(connection(), sql, values), expected);
+        QCOMPARE(scalar(connection(), "SELECT 1"), QVariant(1LL));
         connection().commit();
     }
 

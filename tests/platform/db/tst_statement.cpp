@@ -9,6 +9,7 @@
 
 using db::Backend;
 using db::FieldType;
+using db::FieldValue;
 using db::Statement;
 using test::TestDatabase;
 
@@ -141,6 +142,145 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, statement.param("b"));
         statement.open();
         QCOMPARE(statement.field(0).asString(), QString("xz"));
+    }
+
+    // A parameter used twice, in an expression or compared with a column of another type
+    // gives the same result on every database: a number compared with a text column compares
+    // as its text, as SQLite's column affinity does.
+    void parametersWhereverTheyStand_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QVariant>("expected");
+        const QString count = "select count(*) n from velta.amostra where ";
+        const QVariant null;
+        struct Case {
+            const char* name;
+            QString sql;
+            QVariantMap params;
+            QVariant expected;
+        };
+        const std::vector<Case> cases = {
+            {"optional text filter, unset", count + "(:a is null or nome = :a)", {{"a", null}}, 6},
+            {"optional text filter, set",
+             count + "(:a is null or nome = :a)",
+             {{"a", "nome 2"}},
+             1},
+            {"optional number filter, unset", count + "(:a is null or id = :a)", {{"a", null}}, 6},
+            {"optional number filter, set", count + "(:a is null or id = :a)", {{"a", 2}}, 1},
+            {"filter written the other way", count + "(nome = :a or :a is null)", {{"a", null}}, 6},
+            {"concatenated parameters",
+             "select :a || :b v from dual",
+             {{"a", "x"}, {"b", "y"}},
+             "xy"},
+            {"concatenated number", "select :a || :b v from dual", {{"a", "n"}, {"b", 5}}, "n5"},
+            {"concatenated nulls",
+             "select nvl(:a || :b, 'none') v from dual",
+             {{"a", null}, {"b", null}},
+             "none"},
+            {"concatenation compared", count + "nome = :a || :b", {{"a", "nome "}, {"b", 3}}, 1},
+            {"integer key on a text column", count + "nome = :k", {{"k", 7}}, 1},
+            {"fractional key on a text column", count + "nome = :k", {{"k", 2.5}}, 1},
+            {"date on a text column",
+             count + "nome = :k",
+             {{"k", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}},
+             1},
+            {"integer key on a text column, twice",
+             count + "(nome = :k or nome = :k || 'x')",
+             {{"k", 7}},
+             1},
+            {"text key on a number column", count + "id = :k", {{"k", "2"}}, 1},
+            {"number in arithmetic", "select :a + 1 v from dual", {{"a", 2.5}}, 3.5},
+            {"decode of a parameter used twice",
+             "select decode(:a, null, 'none', :a) v from dual",
+             {{"a", "x"}},
+             "x"},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(prefix + c.name))
+                    << backend << c.sql << c.params << c.expected;
+        });
+    }
+    void parametersWhereverTheyStand() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, sql);
+        QFETCH(QVariantMap, params);
+        QFETCH(QVariant, expected);
+        TestDatabase database(backend);
+        database.createSampleTable(3);
+        insertText(7, "sete");
+        insertText(8, "oito");
+        insertText(9, "nove");
+        Statement update;
+        update.setSql(
+            {"update velta.amostra set nome = decode(id, 7, '7', 8, '2.5', "
+             "'2024-01-02 03:04:05') where id > 3"});
+        update.execute();
+        Statement statement;
+        statement.setSql({sql});
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            statement.param(it.key()).setValue(it.value());
+        try {
+            statement.open();
+        } catch (const db::Error& error) {
+            QFAIL(qPrintable(error.message()));
+        }
+        if (expected.typeId() == QMetaType::QString)
+            QCOMPARE(statement.field(0).asString(), expected.toString());
+        else
+            QCOMPARE(statement.field(0).asFloat(), expected.toDouble());
+    }
+
+    // A text comes back as the text it is, whatever it looks like; only date columns and date
+    // expressions are dates.
+    void onlyDatesAreDates_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");  // a QString: text as given; a QDateTime: a date
+        const QDateTime christmas(QDate(2026, 12, 25), QTime(0, 0));
+        const QDateTime stored(QDate(2024, 1, 2), QTime(3, 4, 5));
+        const std::vector<std::pair<const char*, std::pair<QString, QVariant>>> cases = {
+            {"impossible date text", {"'2024-13-45 99:99:99'", "2024-13-45 99:99:99"}},
+            {"valid date text", {"'2024-01-02 03:04:05'", "2024-01-02 03:04:05"}},
+            {"date text from a parameter", {":t", "2024-01-02 03:04:05"}},
+            {"date text joined", {"'2024-01-02' || ' 03:04:05'", "2024-01-02 03:04:05"}},
+            {"date text of a text column", {"nvl(nome, 'x')", "2024-01-02 03:04:05"}},
+            {"text column", {"nome", "2024-01-02 03:04:05"}},
+            {"date column", {"data", stored}},
+            {"to_date", {"to_date('25-12-2026', 'DD-MM-YYYY')", christmas}},
+            {"to_date in parentheses", {"(to_date('25-12-2026', 'DD-MM-YYYY'))", christmas}},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& [name, c] : cases)
+                QTest::newRow(qPrintable(prefix + name)) << backend << c.first << c.second;
+        });
+    }
+    void onlyDatesAreDates() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        Statement insert;
+        insert.setSql({"insert into velta.amostra (id, nome, data) values (1, :nome, :data)"});
+        insert.param("nome").setAsString("2024-01-02 03:04:05");
+        insert.param("data").setAsDateTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+        insert.execute();
+        Statement read;
+        read.setSql({"select " + expression + " v from velta.amostra"});
+        if (expression.startsWith(':'))
+            read.param("t").setAsString("2024-01-02 03:04:05");
+        read.open();
+        const FieldValue field = read.field(0);
+        if (expected.typeId() == QMetaType::QDateTime) {
+            QCOMPARE(field.type(), FieldType::DateTime);
+            QCOMPARE(field.asDateTime(), expected.toDateTime());
+        } else {
+            QVERIFY(field.type() != FieldType::DateTime);
+            QCOMPARE(field.value().typeId(), QMetaType::QString);
+            QCOMPARE(field.value().toString(), expected.toString());
+        }
     }
 
     void readsForwardRowByRow_data() { test::addBackendRows(); }
