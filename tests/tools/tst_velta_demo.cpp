@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "schema/routines/Registration.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { schema::registerWithDatabaseLayer(); }
+
     void fill_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("exitCode");
