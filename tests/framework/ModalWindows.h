@@ -27,6 +27,12 @@ private:
         QWidget* window = QApplication::activeModalWidget();
         if (!window || !window->isVisible())
             return;
+        // A user types into the window that has the focus; keys sent earlier miss the
+        // window's shortcuts.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            return;
+        }
         shown_ << window->objectName();
         if (answer_)
             answer_(window);
