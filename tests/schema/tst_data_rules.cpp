@@ -6,6 +6,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "support/RegisterRows.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -30,14 +31,7 @@ QString codeNotListed(const QString& column) {
 
 // Destination 1, with origin 2 and one row of each relation table of an origin.
 void insertRegister() {
-    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, TIPO_DESTINO, ATIVO)",
-             "SELECT 1, 'D1', 'D', 1 FROM DUAL UNION ALL SELECT 2, 'P1', 'P', 1 FROM DUAL"});
-    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE_PROCEDENCIA",
-             "(ID_DESTINO_ABATE_PROCEDENCIA, ID_DESTINO_ABATE, ID_DESTINO_PROCEDENCIA, PERMITIR)",
-             "VALUES (10, 1, 2, 1)"});
-    execute({"INSERT INTO VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE",
-             "(ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA, ID_DESTINO_PROCEDENCIA)",
-             "VALUES (20, 'NR', 'NR', 2)"});
+    test::insertDestinationWithOrigin();
     execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE_CLASS_CARCACA",
              "(ID_DESTINO_ABATE_CLASS_CARCACA, ID_DESTINO_ABATE, SEXO, PESO_INICIAL)",
              "VALUES (40, 2, 'F', 100)"});

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "schema/Schema.h"
+#include "support/RegisterRows.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -142,14 +143,7 @@ int count(const QString& table, const QString& where) {
 // Destination 1 accepts origin 2; origin 2 has a control-point code; destination 1 serves a
 // country and carries a Chile rule.
 void insertRegisterWithRelations() {
-    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, TIPO_DESTINO, ATIVO)",
-             "SELECT 1, 'D1', 'D', 1 FROM DUAL UNION ALL SELECT 2, 'P1', 'P', 1 FROM DUAL"});
-    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE_PROCEDENCIA",
-             "(ID_DESTINO_ABATE_PROCEDENCIA, ID_DESTINO_ABATE, ID_DESTINO_PROCEDENCIA, PERMITIR)",
-             "VALUES (10, 1, 2, 1)"});
-    execute({"INSERT INTO VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE",
-             "(ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA, ID_DESTINO_PROCEDENCIA)",
-             "VALUES (20, 'NR', 'NR', 2)"});
+    test::insertDestinationWithOrigin();
     execute(
         {"INSERT INTO VELTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (76, 76, 'BRASIL')"});
     execute(
