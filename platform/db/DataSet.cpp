@@ -1,6 +1,7 @@
 #include "DataSet.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "Error.h"
 #include "Value.h"
@@ -67,10 +68,10 @@ QVariant converted(const Field& field, const QVariant& value) {
             if (!isText)
                 return toInteger(value);
             const double number = parseNumber(value.toString(), &ok);
-            if (!ok || number != qRound64(number))
+            if (!ok || number != std::round(number))
                 throw Error(
                     QStringLiteral("'%1' is not a valid integer value").arg(value.toString()));
-            return qRound64(number);
+            return roundedInteger(number);
         }
         case FieldType::Float: {
             if (!isText)

@@ -1,5 +1,7 @@
 #include "Value.h"
 
+#include "Error.h"
+
 namespace db {
 
 QString toText(const QVariant& value) {
@@ -23,15 +25,24 @@ QString toText(const QVariant& value) {
     }
 }
 
+qlonglong roundedInteger(double number) {
+    // 2^63 is the first double past the largest integer; anything not below it, or NaN, has
+    // no integer to round to.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(number > -kLimit && number < kLimit))
+        throw Error(QStringLiteral("The number %1 does not fit an integer").arg(number));
+    return qRound64(number);
+}
+
 qlonglong toInteger(const QVariant& value) {
     if (value.isNull())
         return 0;
     if (value.typeId() == QMetaType::Double)
-        return qRound64(value.toDouble());
+        return roundedInteger(value.toDouble());
     if (value.typeId() == QMetaType::QString) {
         bool ok = false;
         const double number = value.toString().trimmed().toDouble(&ok);
-        return ok ? qRound64(number) : 0;
+        return ok ? roundedInteger(number) : 0;
     }
     return value.toLongLong();
 }

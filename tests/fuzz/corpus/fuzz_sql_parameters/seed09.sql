@@ -1,0 +1,1 @@
+select substr(a, 2), to_date(:d, 'DD/MM/YYYY'), nvl(b, 0), rpad(c, 5), trim(d), upper(e), lower(f) from dual

@@ -1,0 +1,1 @@
+select :a, :b from dual where x = :a

@@ -1,0 +1,1 @@
+update velta_pec.destino_abate set data = sysdate, usuario = user where codigo = :OLD_CODIGO

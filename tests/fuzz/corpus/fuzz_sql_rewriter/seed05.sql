@@ -1,0 +1,1 @@
+select velta_pec.sq_destino_abate.nextval s from dual

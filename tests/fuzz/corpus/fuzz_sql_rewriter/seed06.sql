@@ -1,0 +1,1 @@
+select velta.pkg_velta.get_empresa e from dual

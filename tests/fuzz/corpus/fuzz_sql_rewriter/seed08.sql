@@ -1,0 +1,1 @@
+select decode(t, 0, 'D', 'X') v from dual

@@ -1,0 +1,1 @@
+SET ROLE velta_user IDENTIFIED BY :senha

@@ -1,0 +1,1 @@
+delete velta_pec.destino_procedencia where destino = :codigo

@@ -1,0 +1,1 @@
+BEGIN velta.pkg_velta.set_empresa(:e); delete velta_pec.destino_procedencia where destino = :codigo; END;

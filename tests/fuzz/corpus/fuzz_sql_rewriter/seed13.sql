@@ -1,0 +1,1 @@
+select * from velta_pec.destino_abate where ativo = :ativo /* Clausula WHERE */ and upper(descricao) like '%A''B%' /* Clausula ORDER BY */ order by "Sigla" desc

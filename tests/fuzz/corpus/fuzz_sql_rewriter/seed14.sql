@@ -1,0 +1,1 @@
+insert into velta_pec.destino_abate (codigo, sigla, descricao) values (:codigo, :sigla, :descricao)

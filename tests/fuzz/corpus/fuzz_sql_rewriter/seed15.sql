@@ -1,0 +1,1 @@
+select instr(a, 'x'), nvl(max(data), sysdate) from velta_pec.destino_abate group by a having count(*) > 1
