@@ -107,9 +107,7 @@ void TF_EntryGrid5::buildToolbar() {
     toolbar->findChild<QWidget*>(QStringLiteral("Panel_Separator_1"))
         ->setObjectName(QStringLiteral("Template_Separator1"));
 
-    const auto picture = [this](QStyle::StandardPixmap pixmap) {
-        return style()->standardIcon(pixmap);
-    };
+    const auto picture = ui::speedButtonPicture;
     B_Novo_ = toolbar->addButton(QStringLiteral("B_Novo"), picture(QStyle::SP_FileIcon), "&Novo",
                                  "Cria um novo registro");
     B_Altera_ =

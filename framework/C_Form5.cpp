@@ -33,7 +33,7 @@ bool keepsEnter(const QWidget* control) {
 TF_Single_Form5::TF_Single_Form5(const char* formName, QWidget* parent)
     : TF_Global_Form5(formName, parent),
       B_Sair_(Panel_ToolBar()->addButton(QStringLiteral("B_Sair"),
-                                         style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                         ui::speedButtonPicture(QStyle::SP_DialogCloseButton),
                                          "&Sair", "Fechar a tela")),
       PopupMenu3_(new QMenu(this)),
       Sair1_(Panel_ToolBar()->addMenuItem(PopupMenu3_, B_Sair_, QStringLiteral("Sair1"),

@@ -52,7 +52,6 @@ TF_Erro::TF_Erro(QWidget* parent)
     PopupMenu1->addAction(ui_->Fechar1);
     ui_->Fechar1->setShortcuts(ui::withKeypadEnter(ui_->Fechar1->shortcut()));
     ui_->Memo1->addAction(ui_->Fechar1);
-    drawArtwork();
 
     connect(ui_->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(ui_->Memo1->viewport()->mapToGlobal(at));
@@ -132,6 +131,13 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
                          lineBreak + lineBreak + QStringLiteral("****** Mensagem Técnica ******") +
                          lineBreak + sMensagemTecnica_ + lineBreak;
     QGuiApplication::clipboard()->setText(text);
+}
+
+// The artwork is drawn when the box is first shown: most sessions never show it.
+void TF_Erro::showEvent(QShowEvent* event) {
+    if (ui_->Image1->pixmap().isNull())
+        drawArtwork();
+    QDialog::showEvent(event);
 }
 
 void TF_Erro::changeEvent(QEvent* event) {

@@ -33,6 +33,7 @@ public:
     const QString& sMensagemTecnica() const { return sMensagemTecnica_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

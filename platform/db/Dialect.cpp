@@ -106,6 +106,9 @@ struct Unit {
     QString text;
     bool primary = false;  // a complete operand: name, literal, parameter, call or group
     bool date = false;     // a date expression: SYSDATE, TO_DATE(...)
+    // A derived table that ends in an ORDER BY: its text without it, for a query that orders
+    // the rows itself, so that the planner can read them in that order from an index.
+    QString unordered = {};
 };
 using Units = std::vector<Unit>;
 
@@ -312,7 +315,19 @@ private:
             unit(units);
         }
         foldConcatenations(units);
+        if (orderBy(units) < units.size())
+            for (Unit& unit : units)
+                if (!unit.unordered.isEmpty())
+                    unit.text = unit.unordered;
         return units;
+    }
+
+    // The position of the ORDER BY of this level, or the size when there is none.
+    static size_t orderBy(const Units& units) {
+        for (size_t i = units.size(); i-- > 1;)
+            if (units[i - 1].text == "ORDER" && units[i].text == "BY")
+                return i - 1;
+        return units.size();
     }
 
     void unit(Units& units) {
@@ -363,9 +378,14 @@ private:
         const bool derivedTable = !inner.empty() && inner.front().text == "SELECT" &&
                                   !before.empty() &&
                                   (before.back().text == "FROM" || before.back().text == "JOIN");
-        if (derivedTable && !aliasFollows())
-            text += QStringLiteral(" AS \"_SQ%1\"").arg(++subqueries_);
-        return {text, true, inner.size() == 1 && inner.front().date};
+        const QString alias = derivedTable && !aliasFollows()
+                                  ? QStringLiteral(" AS \"_SQ%1\"").arg(++subqueries_)
+                                  : QString();
+        QString unordered;
+        if (derivedTable && orderBy(inner) < inner.size())
+            unordered =
+                "(" + render(Units(inner.begin(), inner.begin() + orderBy(inner))) + ")" + alias;
+        return {text + alias, true, inner.size() == 1 && inner.front().date, unordered};
     }
 
     bool aliasFollows() const {

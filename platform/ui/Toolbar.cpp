@@ -1,6 +1,7 @@
 #include "Toolbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -94,6 +95,18 @@ void styleSpeedButton(QToolButton* button) {
     palette.setColor(QPalette::Active, QPalette::ButtonText, navy);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, navy);
     button->setPalette(palette);
+}
+
+// Kept on the style object itself, so that the pictures go with the style that drew them.
+QIcon speedButtonPicture(QStyle::StandardPixmap picture) {
+    QStyle* style = QApplication::style();
+    const QByteArray key = "velta_speed_button_picture_" + QByteArray::number(int(picture));
+    const QVariant kept = style->property(key.constData());
+    if (kept.isValid())
+        return kept.value<QIcon>();
+    const QIcon icon = style->standardIcon(picture);
+    style->setProperty(key.constData(), icon);
+    return icon;
 }
 
 void linkMenuItem(QAction* item, QAbstractButton* button) {

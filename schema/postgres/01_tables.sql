@@ -319,6 +319,17 @@ CREATE INDEX "IX_DESTINO_ABATE_CLASS_DESTINO"
 CREATE INDEX "IX_DESTINO_ABATE_ATIVO_PRIORIDADE"
     ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "PRIORIDADE");
 
+-- A click on a title of the list orders it by that column: each has an index of its own
+-- beside the situation, so that the first rows come without sorting the whole table.
+CREATE INDEX "IX_DESTINO_ABATE_ATIVO_SIGLA"
+    ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "SIGLA");
+CREATE INDEX "IX_DESTINO_ABATE_ATIVO_DESCRICAO"
+    ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "DESCRICAO");
+CREATE INDEX "IX_DESTINO_ABATE_ATIVO_USUARIO_DESATIVACAO"
+    ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "USUARIO_DESATIVACAO");
+CREATE INDEX "IX_DESTINO_ABATE_ATIVO_DATA_DESATIVACAO"
+    ON "VELTA_PEC"."DESTINO_ABATE" ("ATIVO", "DATA_DESATIVACAO");
+
 -- An origin that has control point 1 codes cannot be deleted: the codes and their change
 -- log stay, and the user is told why in words, not by a foreign key error.
 CREATE FUNCTION "VELTA_PEC"."RECUSA_EXCLUSAO_PROCEDENCIA_COM_SIGLAS"() RETURNS trigger

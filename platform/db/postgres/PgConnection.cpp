@@ -91,6 +91,12 @@ PgConnection::PgConnection(PgHandle handle) : handle_(std::move(handle)) {
 PgConnection::~PgConnection() {
     for (PgCursor* cursor : cursors_)
         cursor->connectionClosed();
+    // An adopted handle goes back to its owner outside any transaction of this layer's.
+    try {
+        if (PQstatus(handle_.get()) == CONNECTION_OK)
+            endReading();
+    } catch (const Error&) {
+    }
 }
 
 std::unique_ptr<Cursor> PgConnection::prepare(const NativeStatement& statement) {
@@ -98,10 +104,12 @@ std::unique_ptr<Cursor> PgConnection::prepare(const NativeStatement& statement) 
 }
 
 void PgConnection::exec(const QString& script) {
+    endReading();
     checked(send(script.toUtf8()));
 }
 
 void PgConnection::beginTransaction() {
+    endReading();
     checked(send("BEGIN"));
     ++transactionCount_;
 }
@@ -123,12 +131,62 @@ void PgConnection::rollbackTransaction() {
 
 bool PgConnection::inTransaction() const {
     const PGTransactionStatusType status = PQtransactionStatus(handle_.get());
-    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+    return !reading_ && (status == PQTRANS_INTRANS || status == PQTRANS_INERROR);
 }
 
-PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& params) {
+void PgConnection::startReading() {
+    resetWhenLost();
+    if (PQtransactionStatus(handle_.get()) != PQTRANS_IDLE)
+        return;
+    checked(send("BEGIN"));
+    reading_ = true;
+}
+
+void PgConnection::endReading() {
+    if (!reading_)
+        return;
+    reading_ = false;
+    checked(send("COMMIT"));
+}
+
+void PgConnection::abandonReading() {
+    reading_ = false;
+    for (PgCursor* cursor : cursors_)
+        cursor->serverCursorLost();
+    if (PQstatus(handle_.get()) == CONNECTION_OK &&
+        PQtransactionStatus(handle_.get()) != PQTRANS_IDLE)
+        send("ROLLBACK");
+}
+
+bool PgConnection::otherCursorsOpen(const PgCursor* cursor) const {
+    return std::any_of(cursors_.cbegin(), cursors_.cend(), [cursor](const PgCursor* other) {
+        return other != cursor && other->holdsServerCursor();
+    });
+}
+
+// A held cursor outlives the commit, so it is closed in the same round trip.
+void PgConnection::closeCursor(const QByteArray& name) {
+    if (!reading_ || otherCursorsOpen(nullptr))
+        return (void)run("CLOSE " + name);
+    reading_ = false;
+    checked(send("CLOSE " + name + "; COMMIT"));
+}
+
+PgResult PgConnection::runStatement(const QByteArray& sql, const std::vector<PgParam>& params) {
+    endReading();
+    return run(sql, params);
+}
+
+PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& params,
+                           const PgCursor* cursor) {
     if (PQtransactionStatus(handle_.get()) != PQTRANS_INTRANS)
         return checked(send(sql, params));
+    if (reading_ && cursor && !otherCursorsOpen(cursor)) {
+        PgResult result = send(sql, params);
+        if (!succeeded(result.get()))
+            abandonReading();
+        return checked(std::move(result));
+    }
     checked(send("SAVEPOINT " + kSavepoint));
     PgResult result = send(sql, params);
     if (inTransaction()) {
@@ -219,6 +277,7 @@ void PgConnection::resetWhenLost() {
     if (settingUp_ || (sessionReady_ && PQstatus(handle_.get()) != CONNECTION_BAD))
         return;
     sessionReady_ = false;
+    reading_ = false;
     PQreset(handle_.get());
     if (PQstatus(handle_.get()) != CONNECTION_OK)
         throw Error(trimmedText(PQerrorMessage(handle_.get())));

@@ -45,6 +45,11 @@ private:
 // leaves an explicit transaction open with its earlier work: inside one, every statement
 // runs under a savepoint that is rolled back when it fails. A connection that the server
 // dropped is reset on the same handle before the next statement.
+// Outside the caller's transactions, queries are declared in a reading transaction of the
+// connection's own, so that the server hands over the first rows as soon as it has them. The
+// caller never sees it: it commits when its last cursor is closed and before any other
+// statement or transaction; only then does the server keep the rest of each open query's
+// rows, as they were when the query was opened.
 class PgConnection : public Connection {
 public:
     // Takes an open handle and sets up the session: text in UTF-8 and dates in ISO order,
@@ -64,7 +69,17 @@ public:
     pg_conn* handle() const { return handle_.get(); }
 
     // Runs one statement and returns its result; throws PgError with the server's message.
-    PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {});
+    // In the reading transaction, a statement of a cursor that no other cursor there could
+    // lose by its failure runs without a savepoint.
+    PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {},
+                 const PgCursor* cursor = nullptr);
+    // Runs a statement that is no query, after the reading transaction has ended, so that
+    // outside the caller's transactions it commits at once.
+    PgResult runStatement(const QByteArray& sql, const std::vector<PgParam>& params);
+    // Opens the reading transaction when no transaction is open, before a cursor is declared.
+    void startReading();
+    // Closes a server cursor, or commits the reading transaction when it held the last one.
+    void closeCursor(const QByteArray& name);
     // The type the server expects at each parameter marker of sql, as it reads the statement:
     // 0 where the statement leaves a marker's type open, or for every marker when the server
     // cannot read the statement. params give the types of the markers it leaves open. Cached
@@ -85,6 +100,11 @@ protected:
 
 private:
     void resetWhenLost();
+    bool otherCursorsOpen(const PgCursor* cursor) const;
+    // Commits the reading transaction, when one is open.
+    void endReading();
+    // Rolls back the reading transaction after one of its statements failed.
+    void abandonReading();
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
     PgResult checked(PgResult result) const;
     // Prepares sql as the unnamed statement and describes it, under a savepoint inside a
@@ -95,6 +115,7 @@ private:
     Dialect dialect_{spelling()};
     int cursorCount_ = 0;
     int transactionCount_ = 0;
+    bool reading_ = false;  // the open transaction is the reading transaction
     std::vector<PgCursor*> cursors_;
     QHash<QByteArray, std::vector<unsigned>> expectedTypes_;
     bool sessionReady_ = true;  // false from a reset until the session is set up again

@@ -151,7 +151,7 @@ bool PgCursor::tryRun() {
         if (query_) {
             declare();
         } else {
-            packets_.push_back(connection().run(sql_, params_));
+            packets_.push_back(connection().runStatement(sql_, params_));
             rowsAffected_ = QByteArrayView(PQcmdTuples(packets_.front().get())).toLongLong();
         }
         return true;
@@ -180,15 +180,16 @@ PgConnection& PgCursor::connection() const {
 void PgCursor::declare() {
     PgConnection& connection = this->connection();
     const QByteArray name = connection.newCursorName();
-    connection.run("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_);
+    connection.startReading();
+    connection.run("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_, this);
     serverCursor_ = name;
     transaction_ = connection.currentTransaction();
     readPacket();
 }
 
 void PgCursor::readPacket() {
-    PgResult packet = connection().run("FETCH FORWARD " + QByteArray::number(kPacketRows) +
-                                       " FROM " + serverCursor_);
+    PgResult packet = connection().run(
+        "FETCH FORWARD " + QByteArray::number(kPacketRows) + " FROM " + serverCursor_, {}, this);
     if (PQntuples(packet.get()) < kPacketRows)
         closeServerCursor();
     packets_.push_back(std::move(packet));
@@ -200,7 +201,7 @@ void PgCursor::closeServerCursor() {
     if (name.isEmpty() || !connection_)
         return;
     try {
-        connection_->run("CLOSE " + name);
+        connection_->closeCursor(name);
     } catch (const Error&) {
     }
 }

@@ -13,6 +13,9 @@ namespace db::postgres {
 
 // A statement on a PgConnection. A query runs as a server cursor that keeps its rows across
 // commits and is read in packets as the caller moves on; any other statement runs at once.
+// Outside the caller's transactions the cursor is declared in the connection's reading
+// transaction, so that the server computes its rows only as they are fetched, until that
+// transaction ends.
 class PgCursor : public Cursor {
 public:
     PgCursor(PgConnection& connection, const NativeStatement& statement);
@@ -32,6 +35,9 @@ public:
     // A rollback of the given transaction drops the server cursors declared in it: reads the
     // rows still on the server first, so that the caller can go on reading them.
     void keepRowsThroughRollback(int transaction);
+    bool holdsServerCursor() const { return !serverCursor_.isEmpty(); }
+    // The transaction the server cursor was declared in failed, and took the cursor along.
+    void serverCursorLost() { serverCursor_.clear(); }
     // The connection is going away; any later work raises db::Error.
     void connectionClosed() { connection_ = nullptr; }
 

@@ -126,6 +126,17 @@ private slots:
                    .arg(int(db::NativeFunction::Substring))
                    .arg(int(db::NativeFunction::TextToDate))
             << QStringList{"d"};
+        // A query that orders the rows itself leaves out the order of the table it reads
+        // from, so that the planner may read them from an index in its own order.
+        QTest::newRow("derived table ordered again")
+            << "select * from (select a, b from t order by b)\n/* Clausula ORDER BY */\norder by "
+               "\"A\" desc"
+            << "SELECT * FROM (SELECT \"A\" , \"B\" FROM \"T\") AS \"_SQ1\" ORDER BY \"A\" DESC"
+            << QStringList{};
+        QTest::newRow("derived table ordered only inside")
+            << "select * from (select a from t order by a) x where a > 1"
+            << "SELECT * FROM (SELECT \"A\" FROM \"T\" ORDER BY \"A\") \"X\" WHERE \"A\" > 1"
+            << QStringList{};
         QTest::newRow("role password bound")
             << "SET ROLE velta_user IDENTIFIED BY :senha"
             << "SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)" << QStringList{"senha"};

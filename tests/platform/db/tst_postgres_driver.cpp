@@ -2,6 +2,9 @@
 // VELTA_TEST_PG names: values round trip by type, queries are read in packets from server
 // cursors, a failing statement never takes an open transaction down with it, and connection
 // failures arrive as db::Error with the server's text.
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimeZone>
@@ -403,6 +406,74 @@ private slots:
             QCOMPARE(rows->value(0).toLongLong(), expected);
         }
         QVERIFY(!rows->fetch());
+    }
+
+    // The caller's work ends while a query has rows left on the server: the rows read stay,
+    // and reading goes on to the last row.
+    void rowsReadSurviveTheEndOfTheCallersWork_data() {
+        QTest::addColumn<bool>("openedInTheWork");
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("opened before, rollback") << false << false;
+        QTest::newRow("opened before, commit") << false << true;
+        QTest::newRow("opened in the work, rollback") << true << false;
+        QTest::newRow("opened in the work, commit") << true << true;
+    }
+    void rowsReadSurviveTheEndOfTheCallersWork() {
+        QFETCH(bool, openedInTheWork);
+        QFETCH(bool, commit);
+        connection().exec("CREATE TEMP TABLE kept (n bigint)");
+        if (openedInTheWork)
+            connection().begin();
+        std::unique_ptr<db::Cursor> rows = run(connection(), kThousandRows);
+        for (qlonglong expected = 1; expected <= 250; ++expected)
+            QVERIFY(rows->fetch());
+        if (!openedInTheWork)
+            connection().begin();
+        run(connection(), "INSERT INTO kept VALUES (1)");
+        commit ? connection().commit() : connection().rollback();
+
+        QVERIFY(!connection().inTransaction());
+        QCOMPARE(scalar(connection(), "SELECT count(*) FROM kept"), QVariant(commit ? 1LL : 0LL));
+        QCOMPARE(rows->value(0), QVariant(250LL));
+        for (qlonglong expected = 251; expected <= 1000; ++expected) {
+            QVERIFY(rows->fetch());
+            QCOMPARE(rows->value(0).toLongLong(), expected);
+        }
+        QVERIFY(!rows->fetch());
+    }
+
+    // A query read outside the caller's transactions keeps none open for anyone to see: a
+    // statement beside it is committed at once, and once the query is read to its end the
+    // session is idle.
+    void readingOutsideTransactionsCommitsAtOnce() {
+        const QString table = QString("velta_probe_%1").arg(QCoreApplication::applicationPid());
+        connection().exec("CREATE TABLE " + table + " (n bigint)");
+        const auto drop = qScopeGuard([&] { connection().exec("DROP TABLE " + table); });
+        std::unique_ptr<db::Connection> other = openServer();
+        const QVariant pid = scalar(connection(), "SELECT pg_backend_pid()");
+
+        std::unique_ptr<db::Cursor> rows = run(connection(), kThousandRows);
+        QVERIFY(rows->fetch());
+        QVERIFY(!connection().inTransaction());
+        run(connection(), "INSERT INTO " + table + " VALUES (1)");
+        QCOMPARE(scalar(*other, "SELECT count(*) FROM " + table), QVariant(1LL));
+        qlonglong last = 0;
+        while (rows->fetch())
+            last = rows->value(0).toLongLong();
+        QCOMPARE(last, 1000LL);
+        QCOMPARE(scalar(*other, "SELECT state FROM pg_stat_activity WHERE pid = $1", {pid}),
+                 QVariant("idle"));
+    }
+
+    // An adopted handle goes back to its owner outside any transaction, though a query on it
+    // was not read to its end.
+    void adoptedHandleIsLeftIdle() {
+        pg_conn* handle = db::postgres::nativeHandle(connection());
+        std::unique_ptr<db::Connection> adopted = db::postgres::adoptPostgres(handle);
+        std::unique_ptr<db::Cursor> rows = run(*adopted, kThousandRows);
+        QVERIFY(rows->fetch());
+        adopted.reset();
+        QCOMPARE(PQtransactionStatus(handle), PQTRANS_IDLE);
     }
 
     void sessionIgnoresClientDefaults() {

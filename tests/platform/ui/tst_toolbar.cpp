@@ -66,6 +66,14 @@ class TestToolbar : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every window's buttons share the pictures decoded for the first one.
+    void picturesAreDecodedOncePerProcess() {
+        const QIcon first = ui::speedButtonPicture(QStyle::SP_FileIcon);
+        QVERIFY(!first.isNull());
+        QCOMPARE(ui::speedButtonPicture(QStyle::SP_FileIcon).cacheKey(), first.cacheKey());
+        QVERIFY(ui::speedButtonPicture(QStyle::SP_TrashIcon).cacheKey() != first.cacheKey());
+    }
+
     void speedButtonsHaveTheFrameworkLook() {
         ToolbarWindow window;
         window.show();
