@@ -13,6 +13,7 @@
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/SqlText.h"
 #include "platform/ui/DbComboBox.h"
+#include "platform/ui/DbCtrlGrid.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "support/FakeDialogs.h"
@@ -453,6 +454,31 @@ private slots:
         QVERIFY(dialogs.texts().isEmpty());
         QCOMPARE(list->ids(), QStringList{"6"});
         QCOMPARE(list->savedCriteria(), QStringList{"E|NOME|NULO||"});
+    }
+
+    // One panel per criterion: a click on a painted one makes it current and brings the
+    // controls there; more criteria than panels scroll.
+    void criteriaGridPanels() {
+        TestDatabase database(Backend::Sqlite);
+        fillSample(database);
+        auto list = shownList();
+        QStringList criteria;
+        for (int n = 1; n <= 10; ++n)
+            criteria << QString("E|ID|DIFERENTE|%1|").arg(n);
+        list->saveCriteria(criteria);
+        runFilter(*list, false, [](TF_FiltroGlobal2& builder) {
+            auto* grid = builder.findChild<ui::DbCtrlGrid*>("DBCtrlGrid1");
+            QCOMPARE(grid->rowCount(), 8);
+            QCOMPARE(grid->height(), 8 * 29);
+            QCOMPARE(builder.Q_Criterio.recNo(), 0);
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() / 2, 2 * 29 + 10));
+            QCOMPARE(builder.Q_Criterio.recNo(), 2);
+            QCOMPARE(grid->panel()->y(), 2 * 29);
+            QCOMPARE(builder.findChild<ui::DbEdit*>("DBEdit1")->text(), QString("3"));
+            builder.Q_Criterio.moveTo(9);
+            QCOMPARE(grid->topRow(), 2);
+            QCOMPARE(grid->panel()->y(), 7 * 29);
+        });
     }
 
     // Saved under a name, chosen again from a new window on a new connection, forgotten.
