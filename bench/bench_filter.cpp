@@ -16,7 +16,6 @@
 #include <QTextStream>
 #include <cstdio>
 #include <map>
-#include <optional>
 
 #include "BenchDatabase.h"
 #include "destinations/U_DestinoAbate.h"
@@ -27,32 +26,20 @@
 #include "platform/db/Query.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/Guard.h"
 
 namespace {
 
 constexpr int kDestinations = 1'000'000;
 constexpr int kPacket = 100;  // the rows a query reads when it opens
 
-// The window's statements name "Data_Base": here, the bench database's connection.
-class Session {
+// The window's statements name "Data_Base": here, the bench database's connection. The
+// builder runs outside the guard, so its failures reach the benchmark.
+class DataBase : public db::Database {
 public:
-    Session() {
-        dataBase_.adopt(&bench::benchDatabase(kDestinations).connection());
-        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
-            if (!failure)
-                failure = error.what();
-        });
+    DataBase() : db::Database(QStringLiteral("Data_Base")) {
+        adopt(&bench::benchDatabase(kDestinations).connection());
     }
-    ~Session() {
-        ui::Guard::clearExceptionHandler();
-        dataBase_.release();
-    }
-
-    std::optional<std::string> failure;
-
-private:
-    db::Database dataBase_{QStringLiteral("Data_Base")};
+    ~DataBase() { release(); }
 };
 
 // A builder whose dialog is answered with OK at once, as the user's click would.
@@ -74,16 +61,10 @@ std::unique_ptr<OkAtOnce> builderFor(TF_DestinoAbate& window) {
     return builder;
 }
 
-std::unique_ptr<TF_DestinoAbate> openWindow() {
-    auto window = TF_Global_Form5::create<TF_DestinoAbate>();
-    window->show();
-    benchmark::DoNotOptimize(window->grab());
-    return window;
-}
-
 void filterOk(benchmark::State& state) {
-    Session session;
-    const auto window = openWindow();
+    DataBase dataBase;
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
     for (auto _ : state) {
         state.PauseTiming();
         const auto builder = builderFor(*window);
@@ -93,8 +74,6 @@ void filterOk(benchmark::State& state) {
         if (!builder->OK)
             state.SkipWithError("the filter was not applied");
     }
-    if (session.failure)
-        state.SkipWithError(session.failure->c_str());
 }
 
 struct RawQuery {
@@ -111,8 +90,9 @@ void readPacket(sqlite3_stmt* statement) {
 
 // The proof and the filtered list, as the builder leaves them after one OK.
 std::pair<RawQuery, RawQuery> filterStatements() {
-    Session session;
-    const auto window = openWindow();
+    DataBase dataBase;
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
     const auto builder = builderFor(*window);
     builder->Filtro(window->MainTable);
     const QVariantMap params{{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}};
@@ -142,7 +122,7 @@ QString exportPath() {
 }
 
 void exportCsv(benchmark::State& state) {
-    Session session;
+    DataBase dataBase;
     db::Query query(QStringLiteral("Data_Base"));
     query.setSql(kExportQuery);
     query.open();
@@ -213,32 +193,30 @@ void rawExportCsv(benchmark::State& state) {
     }
 }
 
-// The console report, followed by each kind's ratio to its raw side.
+// The console report, then the ratio of ours to raw for each kind.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.benchmark_name();
-            const size_t sideAt = name.rfind('/');
-            times_[name.substr(0, sideAt)][name.substr(sideAt + 1)] = run.GetAdjustedRealTime();
-        }
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto& out = GetOutputStream();
-        out << "\nratio to raw, " << kDestinations << " destinations:\n";
-        for (const auto& [kind, sides] : times_)
-            if (sides.contains("ours") && sides.contains("raw"))
-                out << "  " << kind << ": " << sides.at("ours") << " ms / " << sides.at("raw")
-                    << " ms = " << sides.at("ours") / sides.at("raw") << "\n";
+        out << "\nours / raw, " << kDestinations << " destinations:\n";
+        for (const std::string kind : {"filter_ok", "export"}) {
+            const double ours = times_[kind + "/ours"];
+            const double raw = times_[kind + "/raw"];
+            out << "  " << kind << ": " << ours << " ms / " << raw << " ms = " << ours / raw
+                << "\n";
+        }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> times_;  // kind -> side -> time
+    std::map<std::string, double> times_;  // by benchmark name
 };
 
 }  // namespace

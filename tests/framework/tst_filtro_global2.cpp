@@ -148,7 +148,9 @@ class TestFiltroGlobal2 : public QObject {
 
 private slots:
     // Each case filters the marked list; a refused one leaves it as it was and says why.
-    void operatorWords_data() {
+    // Values that try to change the statement are written as literals and found as such, or
+    // refused; the table stays whole.
+    void filtro_data() {
         addCriteriaColumns();
         const QStringList all{"1", "2", "3", "4", "5", "6"};
         const QStringList none;
@@ -208,55 +210,28 @@ private slots:
                 {"3"});
             row("unknown column fails the proof", {"|NOME\" = NOME OR \"ID|IGUAL|1|"}, {},
                 kProofMessage);
-        });
-    }
-    void operatorWords() {
-        QFETCH(Backend, backend);
-        QFETCH(QStringList, criteria);
-        QFETCH(QStringList, ids);
-        QFETCH(QString, message);
-        TestDatabase database(backend);
-        fillSample(database);
-        ui::FakeDialogs dialogs;
-        auto list = shownList();
-        list->saveCriteria(criteria);
-        runFilter(*list);
-        QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QVERIFY(list->MainTable.active());
-        QCOMPARE(list->ids(), ids);
-        if (!message.isEmpty())
-            QCOMPARE(list->MainTable.sql(), markedSql());
-        QCOMPARE(list->savedCriteria(), criteria);
-    }
-
-    // Values that try to change the statement are written as literals and found as such, or
-    // refused; the table stays whole.
-    void hostileValues_data() {
-        addCriteriaColumns();
-        test::forEachBackend([&](Backend backend, const QString& prefix) {
-            const auto row = [&](const char* name, const QString& criterion, const QStringList& ids,
-                                 const QString& message = {}) {
-                QTest::newRow(qPrintable(prefix + name))
-                    << backend << QStringList{criterion} << ids << message;
+            const auto hostile = [&](const char* name, const QString& criterion,
+                                     const QStringList& ids, const QString& message = {}) {
+                row(qPrintable("hostile " + QString(name)), {criterion}, ids, message);
             };
-            row("quote", "|NOME|IGUAL|O'Brien|", {"4"});
-            row("quote closing the literal", "|NOME|IGUAL|x' OR '1' = '1|", {});
-            row("comment marker", "|NOME|CONTENDO|;--|", {"5"});
-            row("block comment", "|NOME|CONTENDO|/*|", {"5"});
-            row("marker comment", "|NOME|CONTENDO|/* Clausula WHERE */|", {"5"});
-            row("backslash", "|NOME|INICIADO|a\\b|", {"5"});
-            row("statement after a quote", "|NOME|IGUAL|'; DELETE FROM VELTA.AMOSTRA; --|", {});
-            row("DENTRO with a statement", "|NOME|DENTRO|'alfa'); DELETE FROM VELTA.AMOSTRA; --|",
-                {}, kProofMessage);
-            row("DENTRO with a query", "|QUANTIDADE|DENTRO|(SELECT 10)|", {}, kProofMessage);
-            row("DENTRO unterminated text", "|NOME|DENTRO|'alfa', 'beta|", {}, kProofMessage);
-            row("number with a statement", "|QUANTIDADE|IGUAL|1; DELETE FROM VELTA.AMOSTRA|", {},
-                kProofMessage);
-            row("number with a condition", "|QUANTIDADE|IGUAL|1 OR 1 = 1|", {}, kProofMessage);
-            row("date with a statement", "|DATA|IGUAL|01/01/2024'); DELETE|", {}, kDateMessage);
+            hostile("quote", "|NOME|IGUAL|O'Brien|", {"4"});
+            hostile("quote closing the literal", "|NOME|IGUAL|x' OR '1' = '1|", {});
+            hostile("comment marker", "|NOME|CONTENDO|;--|", {"5"});
+            hostile("block comment", "|NOME|CONTENDO|/*|", {"5"});
+            hostile("marker comment", "|NOME|CONTENDO|/* Clausula WHERE */|", {"5"});
+            hostile("backslash", "|NOME|INICIADO|a\\b|", {"5"});
+            hostile("statement after a quote", "|NOME|IGUAL|'; DELETE FROM VELTA.AMOSTRA; --|", {});
+            hostile("DENTRO with a statement",
+                    "|NOME|DENTRO|'alfa'); DELETE FROM VELTA.AMOSTRA; --|", {}, kProofMessage);
+            hostile("DENTRO with a query", "|QUANTIDADE|DENTRO|(SELECT 10)|", {}, kProofMessage);
+            hostile("DENTRO unterminated text", "|NOME|DENTRO|'alfa', 'beta|", {}, kProofMessage);
+            hostile("number with a statement", "|QUANTIDADE|IGUAL|1; DELETE FROM VELTA.AMOSTRA|",
+                    {}, kProofMessage);
+            hostile("number with a condition", "|QUANTIDADE|IGUAL|1 OR 1 = 1|", {}, kProofMessage);
+            hostile("date with a statement", "|DATA|IGUAL|01/01/2024'); DELETE|", {}, kDateMessage);
         });
     }
-    void hostileValues() {
+    void filtro() {
         QFETCH(Backend, backend);
         QFETCH(QStringList, criteria);
         QFETCH(QStringList, ids);
@@ -269,18 +244,20 @@ private slots:
         runFilter(*list);
         QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(sampleRows(), 6);
-        if (message.isEmpty()) {
-            QCOMPARE(list->ids(), ids);
-            // The marker inside the literal is no marker: a second filter replaces the first.
-            list->saveCriteria({"|ID|IGUAL|2|"});
-            runFilter(*list);
-            QCOMPARE(list->ids(), QStringList{"2"});
-            QCOMPARE(std::count(list->MainTable.sql().begin(), list->MainTable.sql().end(),
-                                kClausulaWhere),
-                     1);
-        } else {
+        QVERIFY(list->MainTable.active());
+        QCOMPARE(list->ids(), ids);
+        QCOMPARE(list->savedCriteria(), criteria);
+        if (!message.isEmpty()) {
             QCOMPARE(list->MainTable.sql(), markedSql());
+            return;
         }
+        // A marker inside a literal is no marker: a second filter replaces the first.
+        list->saveCriteria({"|ID|IGUAL|2|"});
+        runFilter(*list);
+        QCOMPARE(list->ids(), QStringList{"2"});
+        QCOMPARE(
+            std::count(list->MainTable.sql().begin(), list->MainTable.sql().end(), kClausulaWhere),
+            1);
     }
 
     void lineFormAndMarkers_data() { test::addBackendRows(); }
@@ -333,7 +310,23 @@ private slots:
         QCOMPARE(list->ids().size(), 6);
     }
 
-    void cancelChangesNothing() {
+    // A builder that applies nothing leaves the list and the saved criteria as they were, and
+    // is released.
+    void notAppliedKeepsTheSavedCriteria_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("cancelled") << false << "VALOR1"
+                                   << "beta" << QStringList();
+        QTest::newRow("failed proof") << true << "CAMPO"
+                                      << "QUANTIDADE" << QStringList{kProofMessage};
+    }
+    void notAppliedKeepsTheSavedCriteria() {
+        QFETCH(bool, ok);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QStringList, messages);
         TestDatabase database(Backend::Sqlite);
         fillSample(database);
         ui::FakeDialogs dialogs;
@@ -341,33 +334,15 @@ private slots:
         list->saveCriteria({"|NOME|IGUAL|alfa|"});
         runFilter(*list);
         list->MainTable.moveTo(0);
-        runFilter(*list, false, [](TF_FiltroGlobal2& builder) {
+        runFilter(*list, ok, [&](TF_FiltroGlobal2& builder) {
             builder.Q_Criterio.edit();
-            builder.Q_Criterio.fieldByName("VALOR1").setAsString("beta");
+            builder.Q_Criterio.fieldByName(field).setAsString(value);
             builder.Q_Criterio.post();
         });
+        QCOMPARE(dialogs.texts(), messages);
         QCOMPARE(list->ids(), QStringList{"1"});
         QCOMPARE(list->savedCriteria(), QStringList{"|NOME|IGUAL|alfa|"});
         QVERIFY(list->F_FiltroGlobal2 == nullptr);
-        QVERIFY(list->findChildren<TF_FiltroGlobal2*>().isEmpty());
-    }
-
-    // A failed proof keeps the criteria of the last filter that worked.
-    void failedProofKeepsTheSavedCriteria() {
-        TestDatabase database(Backend::Sqlite);
-        fillSample(database);
-        ui::FakeDialogs dialogs;
-        auto list = shownList();
-        list->saveCriteria({"|NOME|IGUAL|alfa|"});
-        runFilter(*list);
-        runFilter(*list, true, [](TF_FiltroGlobal2& builder) {
-            builder.Q_Criterio.edit();
-            builder.Q_Criterio.fieldByName("CAMPO").setAsString("QUANTIDADE");
-            builder.Q_Criterio.post();
-        });
-        QCOMPARE(dialogs.texts(), QStringList{kProofMessage});
-        QCOMPARE(list->savedCriteria(), QStringList{"|NOME|IGUAL|alfa|"});
-        QCOMPARE(list->ids(), QStringList{"1"});
         QVERIFY(list->findChildren<TF_FiltroGlobal2*>().isEmpty());
     }
 
