@@ -1,6 +1,6 @@
 // The filter builder and the export on a register of 1,000,000 destinations, each beside the
 // raw SQLite C API doing the same work in the same run:
-// - filter/ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
+// - filter_ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
 //   (the proof, the list reopened with its first packet, the grid painted), beside raw
 //   SQLite preparing and stepping the proof and the filtered list's first packet;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -42,11 +43,16 @@ public:
     ~DataBase() { release(); }
 };
 
-// A builder whose dialog is answered with OK at once, as the user's click would.
+// A builder whose dialog is answered with OK at once, as the user's click would; it notes
+// the moment of the click.
 class OkAtOnce : public TF_FiltroGlobal2 {
 public:
     using TF_FiltroGlobal2::TF_FiltroGlobal2;
-    int exec() override { return QDialog::Accepted; }
+    int exec() override {
+        okAt = std::chrono::steady_clock::now();
+        return QDialog::Accepted;
+    }
+    std::chrono::steady_clock::time_point okAt;
 };
 
 // One "CONTENDO" criterion on the description.
@@ -66,13 +72,15 @@ void filterOk(benchmark::State& state) {
     const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
     window->show();
     for (auto _ : state) {
-        state.PauseTiming();
-        const auto builder = builderFor(*window);
-        state.ResumeTiming();
+        auto builder = builderFor(*window);
         builder->Filtro(window->MainTable);
-        benchmark::DoNotOptimize(window->DBGrid1()->grab());
         if (!builder->OK)
             state.SkipWithError("the filter was not applied");
+        const auto okAt = builder->okAt;
+        builder.reset();  // released, as the filter command releases it
+        benchmark::DoNotOptimize(window->DBGrid1()->grab());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - okAt).count());
     }
 }
 
@@ -200,7 +208,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
 
     void Finalize() override {
@@ -216,7 +224,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> times_;  // by benchmark name
+    std::map<std::string, double> times_;  // by benchmark
 };
 
 }  // namespace
@@ -228,7 +236,9 @@ int main(int argc, char* argv[]) {
     const auto add = [](const char* name, void (*run)(benchmark::State&)) {
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
     };
-    add("filter_ok/ours", &filterOk);
+    benchmark::RegisterBenchmark("filter_ok/ours", &filterOk)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     add("filter_ok/raw", &rawFilterOk);
     add("export/ours", &exportCsv);
     add("export/raw", &rawExportCsv);
