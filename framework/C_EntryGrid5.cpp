@@ -6,16 +6,22 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "C_FiltroGlobal2.h"
+#include "ExportaCsv.h"
 #include "SqlText.h"
 #include "host/StoredRoutines.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Toolbar.h"
 
@@ -58,6 +64,31 @@ void showOrder(ui::DbGrid& grid, int column, Qt::SortOrder order) {
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, order);
 }
+
+const char* const kExportar = QT_TRANSLATE_NOOP("F_EntryGrid5", "Exportar...");
+
+// The export's progress dialog, which lets the user stop it; it shows only when the export
+// takes a while.
+class ExportProgressDialog : public ExportaCsv::Progress {
+public:
+    explicit ExportProgressDialog(QWidget* parent)
+        : dialog_(QCoreApplication::translate("F_EntryGrid5", "Exportando..."),
+                  QCoreApplication::translate("F_EntryGrid5", "Cancela"), 0, 0, parent) {
+        dialog_.setObjectName(QStringLiteral("ProgressoExportacao"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+    }
+
+    bool rowsWritten(qint64 rows) override {
+        dialog_.setLabelText(
+            QCoreApplication::translate("F_EntryGrid5", "%1 linhas exportadas").arg(rows));
+        dialog_.setValue(0);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
 
 void setEnabledUnlessHidden(QToolButton* button, bool enabled) {
     if (button->isVisibleTo(button->window()))
@@ -147,6 +178,8 @@ void TF_EntryGrid5::buildPopupMenu() {
                                     QKeySequence(Qt::CTRL | Qt::Key_F));
     Imprime1_ = toolbar->addMenuItem(PopupMenu1_, B_Print_, QStringLiteral("Imprime1"),
                                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    Exportar1_ = PopupMenu1_->addAction(QCoreApplication::translate("F_EntryGrid5", kExportar));
+    Exportar1_->setObjectName(QStringLiteral("Exportar1"));
     PopupMenu1_->addSeparator();
     Sair1_ = toolbar->addMenuItem(PopupMenu1_, B_Sair_, QStringLiteral("Sair1"),
                                   QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -160,6 +193,8 @@ void TF_EntryGrid5::bindHandlers() {
     ui::connectGuarded(B_Exclui_, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ui::connectGuarded(B_Localiza_, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
     ui::connectGuarded(B_Sair_, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    ui::connectGuarded(B_Filtro_, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
+    ui::connectGuarded(Exportar1_, &QAction::triggered, this, [this] { Exportar1Click(); });
     MainTable.afterOpen = [this](db::DataSet& dataSet) { MainTableAfterOpen(dataSet); };
     MainTable.afterPost = [this](db::DataSet& dataSet) { MainTableAfterPost(dataSet); };
     MainTable.afterDelete = [this](db::DataSet& dataSet) { MainTableAfterDelete(dataSet); };
@@ -219,6 +254,12 @@ void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
     TF_Global_Form5::keyPressEvent(event);
 }
 
+void TF_EntryGrid5::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Exportar1_->setText(QCoreApplication::translate("F_EntryGrid5", kExportar));
+    TF_Global_Form5::changeEvent(event);
+}
+
 void TF_EntryGrid5::FormKeyPress(QWidget*, int& key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
@@ -238,6 +279,36 @@ void TF_EntryGrid5::B_LocalizaClick() {
 
 void TF_EntryGrid5::B_SairClick() {
     close();
+}
+
+void TF_EntryGrid5::B_FiltroClick() {
+    auto builder = std::make_unique<TF_FiltroGlobal2>(this);
+    F_FiltroGlobal2 = builder.get();
+    const auto release = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
+    CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+    F_FiltroGlobal2->Filtro(MainTable);
+    if (F_FiltroGlobal2->OK)
+        CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+}
+
+// The file is written under a temporary name and takes its own only when complete.
+void TF_EntryGrid5::Exportar1Click() {
+    auto* grid = clientArea()->findChild<ui::DbGrid*>();
+    if (!grid || !MainTable.active())
+        return;
+    const QString fileName = ui::dialogs().saveFileName(
+        QCoreApplication::translate("F_EntryGrid5", kExportar).remove(QStringLiteral("...")),
+        windowTitle() + QStringLiteral(".csv"),
+        QCoreApplication::translate("F_EntryGrid5", "Arquivos CSV (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    ExportProgressDialog progress(this);
+    if (ExportaCsv::exporta(MainTable, ExportaCsv::colunasVisiveis(*grid), file, &progress) &&
+        !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {

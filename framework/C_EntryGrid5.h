@@ -8,6 +8,7 @@ class QAction;
 class QCloseEvent;
 class QMenu;
 class QToolButton;
+class TF_FiltroGlobal2;
 
 namespace ui {
 class DataSource;
@@ -45,6 +46,13 @@ public:
     // Takes the focus away from every control of the window.
     virtual void B_LocalizaClick();
     virtual void B_SairClick();
+    // The filter command: a filter builder, owned by this window while it runs, starts from
+    // the saved criteria, filters MainTable and, when it applied a filter, leaves its
+    // criteria as the saved ones.
+    virtual void B_FiltroClick();
+    // Writes what the grid shows now (its rows, in their order, its visible columns and
+    // titles) to a CSV file the user chooses; a progress dialog lets the user stop it.
+    virtual void Exportar1Click();
 
     // Orders the query behind a data grid by a column (ascending): the ORDER BY part of its
     // text is replaced and the query opened again. The wait cursor shows meanwhile, and the
@@ -82,6 +90,7 @@ public:
     QAction* Exclui1() const { return Exclui1_; }
     QAction* Filtro1() const { return Filtro1_; }
     QAction* Imprime1() const { return Imprime1_; }
+    QAction* Exportar1() const { return Exportar1_; }
     QAction* Sair1() const { return Sair1_; }
 
     // MainTable writes its cached changes through UPD_MainTable.
@@ -98,12 +107,16 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
 
+    // The filter builder while the filter command runs.
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
+
 protected:
     // formName is the window's objectName; the toolbar's texts are the framework's.
     TF_EntryGrid5(const char* formName, QWidget* parent);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -126,5 +139,6 @@ private:
     QAction* Exclui1_ = nullptr;
     QAction* Filtro1_ = nullptr;
     QAction* Imprime1_ = nullptr;
+    QAction* Exportar1_ = nullptr;
     QAction* Sair1_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "host/RegionalSettings.h"
+#include "platform/db/Lexer.h"
 
 namespace SqlText {
 
@@ -90,7 +91,10 @@ QStringList orderedBy(QStringList sql, const QString& fieldName, const QString& 
     return sql;
 }
 
-QStringList withCondition(QStringList sql, const QStringList& condition) {
+namespace {
+
+// The query's lines cut before its ORDER BY part and its condition, and the ORDER BY part.
+std::pair<QStringList, QStringList> withoutConditionAndOrder(QStringList sql) {
     QStringList orderPart;
     const qsizetype orderBy = lastLineWith(sql, kClausulaOrderBy);
     if (orderBy > 0) {
@@ -100,7 +104,33 @@ QStringList withCondition(QStringList sql, const QStringList& condition) {
     const qsizetype where = lastLineWith(sql, kClausulaWhere);
     if (where > 0)
         sql.resize(where);
-    return sql << kClausulaWhere << condition << orderPart;
+    return {sql, orderPart};
+}
+
+}  // namespace
+
+QStringList withCondition(QStringList sql, const QStringList& condition) {
+    auto [query, orderPart] = withoutConditionAndOrder(std::move(sql));
+    return query << kClausulaWhere << condition << orderPart;
+}
+
+QStringList withoutCondition(QStringList sql) {
+    auto [query, orderPart] = withoutConditionAndOrder(std::move(sql));
+    return query << orderPart;
+}
+
+bool hasCondition(const QStringList& sql) {
+    int depth = 0;
+    for (const db::Token& token : db::tokenize(sql.join(QLatin1Char('\n')))) {
+        if (token.kind == db::TokenKind::Symbol && token.text == QLatin1String("("))
+            ++depth;
+        else if (token.kind == db::TokenKind::Symbol && token.text == QLatin1String(")"))
+            --depth;
+        else if (depth == 0 && token.kind == db::TokenKind::Word &&
+                 token.text.compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace SqlText

@@ -52,4 +52,13 @@ QStringList orderedBy(QStringList sql, const QString& fieldName, const QString& 
 // part, or at the end when there is none.
 QStringList withCondition(QStringList sql, const QStringList& condition);
 
+// The query's lines without the condition at its last WHERE marker (that marker included);
+// the ORDER BY part stays at the end.
+QStringList withoutCondition(QStringList sql);
+
+// True when the query has a WHERE clause of its own at its outermost level (outside
+// parentheses, literals and comments): a condition added at the WHERE marker must then
+// join it with AND instead of starting a WHERE clause.
+bool hasCondition(const QStringList& sql);
+
 }  // namespace SqlText

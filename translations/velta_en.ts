@@ -216,4 +216,114 @@
         <translation>Inactivation Date</translation>
     </message>
 </context>
+<context>
+    <name>F_EntryGrid5</name>
+    <message>
+        <source>Exportar...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Exportando...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 linhas exportadas</source>
+        <translation>%1 rows exported</translation>
+    </message>
+    <message>
+        <source>Arquivos CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>F_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Inserir critério</source>
+        <translation>Insert criterion</translation>
+    </message>
+    <message>
+        <source>Excluir critério</source>
+        <translation>Delete criterion</translation>
+    </message>
+    <message>
+        <source>Filtro salvo:</source>
+        <translation>Saved filter:</translation>
+    </message>
+    <message>
+        <source>Salva os critérios com o nome escolhido</source>
+        <translation>Saves the criteria under the chosen name</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Exclui o filtro salvo escolhido</source>
+        <translation>Deletes the chosen saved filter</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplica o filtro</source>
+        <translation>Applies the filter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fecha sem filtrar</source>
+        <translation>Closes without filtering</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Selection Criteria Error!</translation>
+    </message>
+    <message>
+        <source>Informe o nome do filtro.</source>
+        <translation>Enter the filter's name.</translation>
+    </message>
+    <message>
+        <source>Exclui o filtro salvo &quot;%1&quot;?</source>
+        <translation>Delete the saved filter &quot;%1&quot;?</translation>
+    </message>
+</context>
 </TS>

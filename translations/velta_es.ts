@@ -216,4 +216,114 @@
         <translation>Fecha Inactivación</translation>
     </message>
 </context>
+<context>
+    <name>F_EntryGrid5</name>
+    <message>
+        <source>Exportar...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Exportando...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>%1 linhas exportadas</source>
+        <translation>%1 filas exportadas</translation>
+    </message>
+    <message>
+        <source>Arquivos CSV (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>F_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Inserir critério</source>
+        <translation>Insertar criterio</translation>
+    </message>
+    <message>
+        <source>Excluir critério</source>
+        <translation>Borrar criterio</translation>
+    </message>
+    <message>
+        <source>Filtro salvo:</source>
+        <translation>Filtro guardado:</translation>
+    </message>
+    <message>
+        <source>Salva os critérios com o nome escolhido</source>
+        <translation>Guarda los criterios con el nombre elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Exclui o filtro salvo escolhido</source>
+        <translation>Borra el filtro guardado elegido</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplica o filtro</source>
+        <translation>Aplica el filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Fecha sem filtrar</source>
+        <translation>Cierra sin filtrar</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>Informe o nome do filtro.</source>
+        <translation>Informe el nombre del filtro.</translation>
+    </message>
+    <message>
+        <source>Exclui o filtro salvo &quot;%1&quot;?</source>
+        <translation>¿Borra el filtro guardado &quot;%1&quot;?</translation>
+    </message>
+</context>
 </TS>

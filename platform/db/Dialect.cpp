@@ -319,6 +319,7 @@ private:
             for (Unit& unit : units)
                 if (!unit.unordered.isEmpty())
                     unit.text = unit.unordered;
+        escapeLikes(units);
         return units;
     }
 
@@ -574,6 +575,20 @@ private:
             units.erase(units.begin() + i - 1, units.begin() + end);
             units.insert(units.begin() + i - 1, Unit{text, true});
             i -= 1;
+        }
+    }
+
+    // A LIKE whose pattern (one unit, concatenations folded) names no escape character.
+    void escapeLikes(Units& units) const {
+        const QString clause = spelling_.likeWithoutEscape();
+        if (clause.isEmpty())
+            return;
+        for (size_t i = 0; i + 1 < units.size(); ++i) {
+            if (units[i].text != "LIKE")
+                continue;
+            const bool escaped = i + 2 < units.size() && units[i + 2].text == "ESCAPE";
+            if (!escaped)
+                units.insert(units.begin() + i + 2, Unit{clause});
         }
     }
 

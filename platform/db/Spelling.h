@@ -41,6 +41,9 @@ public:
     // True when a equals b, and when both are NULL.
     virtual QString sameValue(const QString& a, const QString& b) const = 0;
     virtual QString call(NativeFunction function, const QStringList& args) const = 0;
+    // What follows a LIKE pattern that names no escape character, so that only % and _ are
+    // special in it, as in Oracle; empty where LIKE has no escape character of its own.
+    virtual QString likeWithoutEscape() const { return {}; }
 
     // A text as a string literal, inner quotes doubled.
     static QString textLiteral(const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
@@ -102,6 +103,11 @@ Answer Dialogs::messageDlg(const QString& text, DialogType type, Buttons buttons
 Answer Dialogs::messageBox(const QString& text, const QString& caption, Icon icon,
                            Buttons buttons) {
     return show({icon, caption, text, buttons});
+}
+
+QString Dialogs::saveFileName(const QString& caption, const QString& suggested,
+                              const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
 }
 
 Dialogs& dialogs() {

@@ -45,6 +45,11 @@ public:
     // A standard dialog of that type.
     Answer messageDlg(const QString& text, DialogType type, Buttons buttons);
     Answer messageBox(const QString& text, const QString& caption, Icon icon, Buttons buttons);
+
+    // The standard dialog that asks for the name of a file to write, suggested first; the
+    // name chosen, empty when the user cancelled.
+    virtual QString saveFileName(const QString& caption, const QString& suggested,
+                                 const QString& filter);
 };
 
 // The service every window uses: the one installed, or else message boxes on screen.

@@ -40,6 +40,20 @@ CREATE TABLE "VELTA"."PERMISSAO_USUARIO" (
     "NO_DELETE" numeric(1)
 );
 
+-- Filters a database user saved in a list window: criteria rows under a name.
+CREATE TABLE "VELTA"."FILTRO_SALVO" (
+    "USUARIO"   varchar(64) NOT NULL,
+    "JANELA"    varchar(64) NOT NULL,
+    "NOME"      varchar(60) NOT NULL,
+    "SEQUENCIA" numeric(4) NOT NULL,
+    "CONECTOR"  varchar(2),
+    "CAMPO"     varchar(30),
+    "OPERADOR"  varchar(15),
+    "VALOR1"    varchar(40),
+    "VALOR2"    varchar(40),
+    PRIMARY KEY ("USUARIO", "JANELA", "NOME", "SEQUENCIA")
+);
+
 -- Role passwords, kept only as hex SHA-256 of SALT || password.
 CREATE TABLE "VELTA"."PAPEL_SENHA" (
     "ROLE_NAME" varchar(30) PRIMARY KEY,

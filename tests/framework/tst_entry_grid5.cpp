@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(window->objectName(), QString("F_SampleList"));
         QVERIFY(window->findChild<QWidget*>("Template_Panel1"));
         QVERIFY(window->findChild<QWidget*>("Template_Separator1"));
-        QCOMPARE(window->PopupMenu1()->actions().size(), 8);
+        QCOMPARE(window->PopupMenu1()->actions().size(), 9);
         const QList<QAction*> items = {window->Novo1(),   window->Altera1(),  window->Exclui1(),
                                        window->Filtro1(), window->Imprime1(), window->Sair1()};
         const QList<QKeySequence> shortcuts = {QKeySequence(Qt::Key_Insert),
@@ -154,7 +154,8 @@ private slots:
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->shortcut(), shortcuts[i]);
         QVERIFY(window->PopupMenu1()->actions()[3]->isSeparator());
-        QVERIFY(window->PopupMenu1()->actions()[6]->isSeparator());
+        QCOMPARE(window->PopupMenu1()->actions()[6], window->Exportar1());
+        QVERIFY(window->PopupMenu1()->actions()[7]->isSeparator());
         QVERIFY(window->B_Pesquisa_Principal()->isHidden());
         QCOMPARE(window->B_Exclui()->toolTip(), QString("Exclui o registro corrente"));
     }

@@ -9,6 +9,11 @@ Answer FakeDialogs::show(const Message& message) {
     return fixedAnswer_.value_or(defaultAnswer(message.buttons));
 }
 
+QString FakeDialogs::saveFileName(const QString& caption, const QString&, const QString&) {
+    fileDialogs_ << caption;
+    return fileName_;
+}
+
 void FakeDialogs::script(std::initializer_list<Answer> answers) {
     for (Answer answer : answers)
         script_.enqueue(answer);

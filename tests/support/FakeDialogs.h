@@ -17,6 +17,11 @@ public:
     FakeDialogs() : installation_(*this) {}
 
     Answer show(const Message& message) override;
+    // Records the caption and answers with the name set by answerFileName (empty: cancel).
+    QString saveFileName(const QString& caption, const QString& suggested,
+                         const QString& filter) override;
+    void answerFileName(const QString& fileName) { fileName_ = fileName; }
+    const QStringList& fileDialogs() const { return fileDialogs_; }
 
     // Queues the answers of the next messages, in order.
     void script(std::initializer_list<Answer> answers);
@@ -30,6 +35,8 @@ private:
     QList<Message> shown_;
     QQueue<Answer> script_;
     std::optional<Answer> fixedAnswer_;
+    QString fileName_;
+    QStringList fileDialogs_;
     ScopedDialogs installation_;
 };
 

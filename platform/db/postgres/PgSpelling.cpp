@@ -31,6 +31,8 @@ public:
         return functionCall(QStringLiteral("CONCAT"), operands);
     }
 
+    // PostgreSQL's LIKE takes a backslash as its escape character unless told otherwise.
+    QString likeWithoutEscape() const override { return QStringLiteral("ESCAPE ''"); }
     QString sameValue(const QString& a, const QString& b) const override {
         return a + QStringLiteral(" IS NOT DISTINCT FROM ") + b;
     }

@@ -1,0 +1,254 @@
+// The filter builder and the export on a register of 1,000,000 destinations, each beside the
+// raw SQLite C API doing the same work in the same run:
+// - filter_ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
+//   (the proof, the list reopened with its first packet, the grid painted), beside raw
+//   SQLite preparing and stepping the proof and the filtered list's first packet;
+// - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
+//   sqlite3 loop writing the same columns to a file of the same form.
+// Prints the ratios to raw at the end.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "BenchDatabase.h"
+#include "destinations/U_DestinoAbate.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/CsvWriter.h"
+#include "framework/ExportaCsv.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteConnection.h"
+#include "platform/ui/DbGrid.h"
+
+namespace {
+
+constexpr int kDestinations = 1'000'000;
+constexpr int kPacket = 100;  // the rows a query reads when it opens
+
+// The window's statements name "Data_Base": here, the bench database's connection. The
+// builder runs outside the guard, so its failures reach the benchmark.
+class DataBase : public db::Database {
+public:
+    DataBase() : db::Database(QStringLiteral("Data_Base")) {
+        adopt(&bench::benchDatabase(kDestinations).connection());
+    }
+    ~DataBase() { release(); }
+};
+
+// A builder whose dialog is answered with OK at once, as the user's click would; it notes
+// the moment of the click.
+class OkAtOnce : public TF_FiltroGlobal2 {
+public:
+    using TF_FiltroGlobal2::TF_FiltroGlobal2;
+    int exec() override {
+        okAt = std::chrono::steady_clock::now();
+        return QDialog::Accepted;
+    }
+    std::chrono::steady_clock::time_point okAt;
+};
+
+// One "CONTENDO" criterion on the description.
+std::unique_ptr<OkAtOnce> builderFor(TF_DestinoAbate& window) {
+    auto builder = std::make_unique<OkAtOnce>(&window);
+    builder->Q_Criterio.open();
+    builder->Q_Criterio.append();
+    builder->Q_Criterio.fieldByName(QStringLiteral("CAMPO")).setAsString("DESCRICAO");
+    builder->Q_Criterio.fieldByName(QStringLiteral("OPERADOR")).setAsString("CONTENDO");
+    builder->Q_Criterio.fieldByName(QStringLiteral("VALOR1")).setAsString("Pantanal");
+    builder->Q_Criterio.post();
+    return builder;
+}
+
+void filterOk(benchmark::State& state) {
+    DataBase dataBase;
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
+    for (auto _ : state) {
+        auto builder = builderFor(*window);
+        builder->Filtro(window->MainTable);
+        if (!builder->OK)
+            state.SkipWithError("the filter was not applied");
+        const auto okAt = builder->okAt;
+        builder.reset();  // released, as the filter command releases it
+        benchmark::DoNotOptimize(window->DBGrid1()->grab());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - okAt).count());
+    }
+}
+
+struct RawQuery {
+    QStringList sql;
+    QVariantMap params;
+};
+
+void readPacket(sqlite3_stmt* statement) {
+    for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            if (sqlite3_column_type(statement, column) != SQLITE_NULL)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+}
+
+// The proof and the filtered list, as the builder leaves them after one OK.
+std::pair<RawQuery, RawQuery> filterStatements() {
+    DataBase dataBase;
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
+    const auto builder = builderFor(*window);
+    builder->Filtro(window->MainTable);
+    const QVariantMap params{{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}};
+    return {{builder->QryTeste.sql(), params}, {window->MainTable.sql(), params}};
+}
+
+void rawFilterOk(benchmark::State& state) {
+    const auto [proof, list] = filterStatements();
+    sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    for (auto _ : state) {
+        readPacket(bench::RawStatement(handle, proof.sql, proof.params).get());
+        readPacket(bench::RawStatement(handle, list.sql, list.params).get());
+    }
+}
+
+// Every row of the register, with text, number and date columns.
+const QStringList kExportQuery = {
+    QStringLiteral("SELECT SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, ATIVO, DATA_DESATIVACAO"),
+    QStringLiteral("  FROM VELTA_PEC.DESTINO_ABATE"), QStringLiteral(" ORDER BY SIGLA")};
+
+const QStringList kExportColumns = {"SIGLA",      "DESCRICAO", "TIPO_DESTINO",
+                                    "PRIORIDADE", "ATIVO",     "DATA_DESATIVACAO"};
+
+QString exportPath() {
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("export.csv"));
+}
+
+void exportCsv(benchmark::State& state) {
+    DataBase dataBase;
+    db::Query query(QStringLiteral("Data_Base"));
+    query.setSql(kExportQuery);
+    query.open();
+    std::vector<ExportaCsv::Coluna> colunas;
+    for (const QString& column : kExportColumns)
+        colunas.push_back({column, column});
+    for (auto _ : state) {
+        QFile file(exportPath());
+        file.open(QIODevice::WriteOnly);
+        if (!ExportaCsv::exporta(query, colunas, file))
+            state.SkipWithError("the export stopped");
+    }
+}
+
+// A field as the CSV writer writes it: quoted when it holds ';', '"' or a line break.
+void writeField(std::FILE* out, const char* text, int size) {
+    bool quote = false;
+    for (int at = 0; at < size && !quote; ++at)
+        quote = text[at] == ';' || text[at] == '"' || text[at] == '\n' || text[at] == '\r';
+    if (!quote) {
+        std::fwrite(text, 1, size_t(size), out);
+        return;
+    }
+    std::fputc('"', out);
+    for (int at = 0; at < size; ++at) {
+        if (text[at] == '"')
+            std::fputc('"', out);
+        std::fputc(text[at], out);
+    }
+    std::fputc('"', out);
+}
+
+// Dates stored as YYYY-MM-DD... are written dd/mm/yyyy.
+void writeDate(std::FILE* out, const char* iso) {
+    std::fprintf(out, "%.2s/%.2s/%.4s", iso + 8, iso + 5, iso);
+}
+
+void rawExportCsv(benchmark::State& state) {
+    sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    const QByteArray path = QFile::encodeName(exportPath());
+    for (auto _ : state) {
+        const bench::RawStatement raw(handle, kExportQuery, {});
+        sqlite3_stmt* statement = raw.get();
+        std::FILE* out = std::fopen(path.constData(), "wb");
+        std::fputs("\xEF\xBB\xBF", out);
+        for (int column = 0; column < kExportColumns.size(); ++column) {
+            std::fputs(column ? ";" : "", out);
+            std::fputs(kExportColumns[column].toUtf8().constData(), out);
+        }
+        std::fputs("\r\n", out);
+        const int dateColumn = int(kExportColumns.size()) - 1;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                if (column > 0)
+                    std::fputc(';', out);
+                if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                    continue;
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                if (column == dateColumn)
+                    writeDate(out, text);
+                else
+                    writeField(out, text, sqlite3_column_bytes(statement, column));
+            }
+            std::fputs("\r\n", out);
+        }
+        std::fclose(out);
+    }
+}
+
+// The console report, then the ratio of ours to raw for each kind.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nours / raw, " << kDestinations << " destinations:\n";
+        for (const std::string kind : {"filter_ok", "export"}) {
+            const double ours = times_[kind + "/ours"];
+            const double raw = times_[kind + "/raw"];
+            out << "  " << kind << ": " << ours << " ms / " << raw << " ms = " << ours / raw
+                << "\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;  // by benchmark
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+    };
+    benchmark::RegisterBenchmark("filter_ok/ours", &filterOk)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    add("filter_ok/raw", &rawFilterOk);
+    add("export/ours", &exportCsv);
+    add("export/raw", &rawExportCsv);
+    RatioReporter reporter;
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const db::Error& error) {
+        QTextStream(stderr) << "bench_filter: " << error.message() << '\n';
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
