@@ -77,8 +77,10 @@ std::vector<Query::Change>::iterator Query::changeOf(long long rowId) {
 }
 
 void Query::rowPosted(Row& row, RowStatus before) {
-    if (changeOf(row.id) != changes_.end())
+    if (auto pending = changeOf(row.id); pending != changes_.end()) {
+        pending->writtenIn.reset();
         return;
+    }
     changes_.push_back(
         {before == RowStatus::Inserted ? ChangeKind::Insert : ChangeKind::Modify, row.id, {}});
 }
@@ -124,10 +126,15 @@ void Query::applyUpdates() {
     if (!updateObject_)
         throw Error(QStringLiteral("The query has no update object"));
     post();
-    Transaction apply(Database::byAlias(databaseName_));
+    Connection& connection = Database::byAlias(databaseName_).connection();
+    Transaction apply(connection);
+    const std::pair written{connection.transactionNumber(), connection.savepointRollbacks()};
     for (const Change& change : changes_)
-        applyChange(change);
+        if (change.writtenIn != written)
+            applyChange(change);
     apply.commit();
+    for (Change& change : changes_)
+        change.writtenIn = written;
 }
 
 void Query::commitUpdates() {

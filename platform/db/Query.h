@@ -36,7 +36,9 @@ public:
     // Runs the update statements for every pending change, in the order the changes were
     // made, all or nothing. A modify or delete must write exactly one row; one that finds
     // none (another user changed or removed the row) fails the whole apply. The changes stay
-    // pending until commitUpdates().
+    // pending until commitUpdates(). A change written in the transaction that is still open,
+    // with no rollback to a savepoint since, is not written twice; otherwise a change not yet
+    // committed is written again.
     void applyUpdates();
     // Marks the applied changes as written.
     void commitUpdates();
@@ -58,6 +60,8 @@ private:
         long long rowId;
         std::optional<Row> deleted;  // the row itself, for a delete
         int deletedAt = -1;
+        // Where it was written: the transaction, and the savepoint rollbacks it had seen.
+        std::optional<std::pair<quint64, quint64>> writtenIn;
     };
 
     std::vector<Change>::iterator changeOf(long long rowId);
