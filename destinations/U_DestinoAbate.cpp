@@ -48,6 +48,8 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent)
     showColumns();
     ui_->DBGrid1->setDataSource(DS_MainTable);
     MainTable.afterInsert = [this](db::DataSet& dataSet) { MainTableAfterInsert(dataSet); };
+    MainTable.beforePost = [this](db::DataSet& dataSet) { MainTableBeforePost(dataSet); };
+    MainTable.beforeDelete = [this](db::DataSet& dataSet) { MainTableBeforeDelete(dataSet); };
 
     const auto clicked = [this](QButtonGroup* items, void (TF_DestinoAbate::*handler)()) {
         ui::connectGuarded(items, &QButtonGroup::idToggled, this, [this, handler](int, bool on) {

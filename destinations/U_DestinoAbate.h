@@ -5,6 +5,7 @@
 
 #include "framework/C_EntryGrid5.h"
 
+class DestinoAbateProcedencias;
 class QButtonGroup;
 class TF_DestinoAbateDetalhe;
 
@@ -43,6 +44,26 @@ public:
     virtual void B_NovoClick();
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+
+    // The save rules (U_DestinoAbateRegras.cpp).
+    // Checks the record before it is posted, in a fixed order, completing or clearing the
+    // columns that depend on others; a refused rule shows its message and aborts the post.
+    virtual void MainTableBeforePost(db::DataSet& dataSet);
+    // The framework's handler, then the record's writes as one unit: the cached change, the
+    // accepted origins of a destination and the control-point codes of a new origin.
+    void MainTableAfterPost(db::DataSet& dataSet) override;
+    // The accepted origins of a destination go with it, in the delete's transaction.
+    virtual void MainTableBeforeDelete(db::DataSet& dataSet);
+    // Stores the editor's origin list for the current record, when it is a destination.
+    void gravarProcedenciasDestinoAbate();
+    // Gives the record idDestinoAbate, when it is an origin without them, the codes NR, SB and
+    // SB-EX of control point 1.
+    void gerarSiglasPontoRastreabilidade(double idDestinoAbate);
+    // True for a list of Chile categories: letters of V, C, U, O, N at odd positions, ";" at
+    // even ones. Shows one warning for each wrong character.
+    static bool validaColunaClassificacaoChile(const QString& pString);
+    // The editor's lists of origins and countries; null while there is no editor.
+    DestinoAbateProcedencias* procedencias() const;
 
     ui::DbGrid* DBGrid1() const;
 

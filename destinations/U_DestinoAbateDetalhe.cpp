@@ -40,8 +40,10 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWi
     : TF_DetailGrid5("F_DestinoAbateDetalhe", parent),
       DS_PontoControle(new ui::DataSource(&qryPontoControle, this)),
       ui_(std::make_unique<Ui::F_DestinoAbateDetalhe>()),
-      recordSource_(recordSource) {
+      recordSource_(recordSource),
+      procedencias_(recordSource) {
     setupForm(*ui_);
+    procedencias_.bindTo(*ui_, this);
     b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
                                         style()->standardIcon(QStyle::SP_FileDialogInfoView),
                                         "&Log Ponto Controle", "Log Ponto Controle 1");
@@ -363,11 +365,19 @@ void TF_DestinoAbateDetalhe::DBCheckBoxEtiquetaClick() {
 
 // The origin and country lists and the blocked-production inputs have their own units; the
 // editor reaches them through these operations.
-void TF_DestinoAbateDetalhe::CarregarProcedencias(double) {}
-void TF_DestinoAbateDetalhe::FecharProcedencias() {}
-void TF_DestinoAbateDetalhe::CarregarPaises(double) {}
-bool TF_DestinoAbateDetalhe::RemoverRelacionamentosProcedencia() {
-    return true;
+void TF_DestinoAbateDetalhe::CarregarProcedencias(double idDestinoAbate) {
+    procedencias_.CarregarProcedencias(idDestinoAbate);
 }
-void TF_DestinoAbateDetalhe::ExcluirProcedenciasDestinoAbate(double) {}
+void TF_DestinoAbateDetalhe::FecharProcedencias() {
+    procedencias_.FecharProcedencias();
+}
+void TF_DestinoAbateDetalhe::CarregarPaises(double idDestinoAbate) {
+    procedencias_.CarregarPaises(idDestinoAbate);
+}
+bool TF_DestinoAbateDetalhe::RemoverRelacionamentosProcedencia() {
+    return procedencias_.RemoverRelacionamentosProcedencia();
+}
+void TF_DestinoAbateDetalhe::ExcluirProcedenciasDestinoAbate(double pDestinoAbate) {
+    procedencias_.ExcluirProcedenciasDestinoAbate(pDestinoAbate);
+}
 void TF_DestinoAbateDetalhe::HabilitarProducaoBloqueada(bool) {}

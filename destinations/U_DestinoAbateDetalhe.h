@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "DestinoAbateProcedencias.h"
 #include "framework/C_DetailGrid5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -86,6 +87,8 @@ public:
     virtual void HabilitarProducaoBloqueada(bool habilitar);
 
     Ui::F_DestinoAbateDetalhe& form() const { return *ui_; }
+    // The origin and country lists of a destination.
+    DestinoAbateProcedencias& procedencias() { return procedencias_; }
     ui::DataSource* recordSource() const { return recordSource_; }
 
     // The control point identifications of an origin (control point 1); only
@@ -122,6 +125,7 @@ private:
     ui::DataSource* recordSource_;
     QToolButton* b_log_;
     bool retranslating_ = false;
+    DestinoAbateProcedencias procedencias_;
 };
 
 // The register's one destination editor, by which the list window and the register's other
