@@ -238,7 +238,7 @@ std::vector<ui::GridColumn> DestinoAbateProcedencias::originColumns() {
     const auto column = [](const char* field, const char* title, bool readOnly, bool checkBox) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
-        column.title = QCoreApplication::translate("F_DestinoAbateDetalhe", title);
+        column.title = QCoreApplication::translate("DestinoAbateProcedencias", title);
         column.readOnly = readOnly;
         column.checkBox = checkBox;
         return column;
@@ -271,7 +271,7 @@ void DestinoAbateProcedencias::bindTo(Ui::F_DestinoAbateDetalhe& form, QWidget* 
     const auto countryColumn = [](const char* field, const char* title, bool checkBox) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
-        column.title = QCoreApplication::translate("F_DestinoAbateDetalhe", title);
+        column.title = QCoreApplication::translate("DestinoAbateProcedencias", title);
         column.readOnly = !checkBox;
         column.checkBox = checkBox;
         return column;

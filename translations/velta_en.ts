@@ -575,4 +575,39 @@
         <translation>Control Point 1 Log</translation>
     </message>
 </context>
+<context>
+    <name>DestinoAbateProcedencias</name>
+    <message>
+        <source>Sigla</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Permitir</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Exige</source>
+        <translation>Requires</translation>
+    </message>
+    <message>
+        <source>Classificações Permitidas</source>
+        <translation>Allowed Classifications</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>..</source>
+        <translation>..</translation>
+    </message>
+</context>
 </TS>

@@ -575,4 +575,39 @@
         <translation>Log Punto Control 1</translation>
     </message>
 </context>
+<context>
+    <name>DestinoAbateProcedencias</name>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Permitir</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Exige</source>
+        <translation>Exige</translation>
+    </message>
+    <message>
+        <source>Classificações Permitidas</source>
+        <translation>Clasificaciones Permitidas</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>..</source>
+        <translation>..</translation>
+    </message>
+</context>
 </TS>

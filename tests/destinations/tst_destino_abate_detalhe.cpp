@@ -149,6 +149,8 @@ private slots:
                      type(editor, "DBEdit1", "NOVO");
                      type(editor, "DBEdit2", "Destino novo");
                      type(editor, "DBEdit11", "a1");
+                     // An active origin needs its classification to be saved.
+                     type(editor, "DBEdit6", "c1");
                      tipoItem(editor, tipo)->click();
                      editor.B_Grava()->click();
                      QVERIFY(!editor.isVisible());
