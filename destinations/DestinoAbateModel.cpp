@@ -182,3 +182,194 @@ const std::vector<ColumnDefault>& newRecordDefaults() {
 }
 
 }  // namespace destinations
+
+namespace destinations {
+
+const QStringList& classificacaoDuplicadaSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT DESCRICAO  "),
+        QStringLiteral(" FROM VELTA_PEC.DESTINO_ABATE D  "),
+        QStringLiteral(" WHERE ID_DESTINO_ABATE <> :ID_DESTINO_ABATE "),
+        QStringLiteral("  AND CLASSIFICACAO_RASTREABILIDADE =   :CLASSIFICACAO_RASTREABILIDADE "),
+        QStringLiteral("  AND ATIVO = 1 "),
+    };
+    return sql;
+}
+
+const QStringList& setorIndustriaSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT SI.ID_SETOR_INDUSTRIA, "),
+        QStringLiteral("       SI.DESCRICAO "),
+        QStringLiteral("  FROM VELTA_PCP.SETOR_INDUSTRIA SI "),
+        QStringLiteral(" WHERE SI.CODIGO_SETOR = :CODIGO_SETOR "),
+        QStringLiteral("   AND SI.ATIVO = 1 "),
+    };
+    return sql;
+}
+
+const QStringList& motivoBloqueioSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT MB.ID_MOTIVO_BLOQUEIO, "),
+        QStringLiteral("       MB.DESCRICAO "),
+        QStringLiteral("  FROM VELTA_PCP.MOTIVO_BLOQUEIO MB "),
+        QStringLiteral(" WHERE MB.TIPO = 'B' "),
+        QStringLiteral("   AND MB.ATIVO = 1 "),
+        QStringLiteral("   AND MB.CODIGO_MOTIVO_BLOQUEIO  = :CODIGO_MOTIVO_BLOQUEIO "),
+    };
+    return sql;
+}
+
+const QStringList& procedenciaUpdateSql() {
+    static const QStringList sql = {
+        QStringLiteral("UPDATE /*PRG #7731*/ VELTA_PEC.DESTINO_ABATE_PROCEDENCIA"),
+        QStringLiteral("   SET PERMITIR = :PERMITIR,"),
+        QStringLiteral("       CLASSIFICACOES_PERMITIDAS = :CLASSIFICACOES_PERMITIDAS,"),
+        QStringLiteral("       EXIGE_CLASSIFICACAO_CHILE = :EXIGE_CLASSIFICACAO_CHILE"),
+        QStringLiteral(" WHERE ID_DESTINO_ABATE_PROCEDENCIA = :ID_DESTINO_ABATE_PROCEDENCIA"),
+    };
+    return sql;
+}
+
+const QStringList& procedenciaChaveSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT /*PRG #7731*/ velta_pec.sq_destino_abate_procedencia.NEXTVAL"),
+        QStringLiteral("  FROM DUAL"),
+    };
+    return sql;
+}
+
+const QStringList& procedenciaInsertSql() {
+    static const QStringList sql = {
+        QStringLiteral("INSERT /*PRG #7731*/ INTO VELTA_PEC.DESTINO_ABATE_PROCEDENCIA"),
+        QStringLiteral(
+            "  (ID_DESTINO_ABATE_PROCEDENCIA, ID_DESTINO_ABATE, ID_DESTINO_PROCEDENCIA,"),
+        QStringLiteral("   PERMITIR, CLASSIFICACOES_PERMITIDAS, EXIGE_CLASSIFICACAO_CHILE)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral(
+            "  (:ID_DESTINO_ABATE_PROCEDENCIA, :ID_DESTINO_ABATE, :ID_DESTINO_PROCEDENCIA,"),
+        QStringLiteral("   :PERMITIR, :CLASSIFICACOES_PERMITIDAS, :EXIGE_CLASSIFICACAO_CHILE)"),
+    };
+    return sql;
+}
+
+const QStringList& origemSemSiglasSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT D.ID_DESTINO_ABATE"),
+        QStringLiteral("  FROM VELTA_PEC.DESTINO_ABATE D"),
+        QStringLiteral(" WHERE D.ID_DESTINO_ABATE = :ID_DESTINO_ABATE"),
+        QStringLiteral("   AND D.TIPO_DESTINO = 'P'"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1"),
+        QStringLiteral("                     FROM VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE S"),
+        QStringLiteral("                    WHERE S.ID_DESTINO_PROCEDENCIA = D.ID_DESTINO_ABATE)"),
+    };
+    return sql;
+}
+
+const QStringList& siglaInsertSql() {
+    static const QStringList sql = {
+        QStringLiteral("INSERT INTO VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE"),
+        QStringLiteral("  (ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA,"),
+        QStringLiteral("   ID_DESTINO_PROCEDENCIA)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (VELTA_PEC.SQ_SIGLA_IDENT_RASTREABILIDADE.NEXTVAL, :SIGLA, :SIGLA,"),
+        QStringLiteral("   :ID_DESTINO_ABATE)"),
+    };
+    return sql;
+}
+
+const QStringList& siglasPontoControle() {
+    static const QStringList siglas = {QStringLiteral("NR"), QStringLiteral("SB"),
+                                       QStringLiteral("SB-EX")};
+    return siglas;
+}
+
+const QStringList& procedenciasDestinoSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT /*PRG#7732*/ DAP.ID_DESTINO_ABATE_PROCEDENCIA,"),
+        QStringLiteral("       NVL(DAP.ID_DESTINO_ABATE, :id_destino_abate) ID_DESTINO_ABATE,"),
+        QStringLiteral("       NVL(DAP.ID_DESTINO_PROCEDENCIA, P.ID_DESTINO_ABATE) "
+                       "ID_DESTINO_PROCEDENCIA,"),
+        QStringLiteral("       NVL(DAP.PERMITIR, 0) PERMITIR,"),
+        QStringLiteral("       P.SIGLA SIGLA_PROCEDENCIA,"),
+        QStringLiteral("       P.DESCRICAO DESCRICAO_PROCEDENCIA,"),
+        QStringLiteral("       NVL(DAP.EXIGE_CLASSIFICACAO_CHILE, 0) EXIGE_CLASSIFICACAO_CHILE,"),
+        QStringLiteral("       DAP.CLASSIFICACOES_PERMITIDAS"),
+        QStringLiteral("  FROM VELTA_PEC.DESTINO_ABATE P"),
+        QStringLiteral("  LEFT OUTER JOIN VELTA_PEC.DESTINO_ABATE_PROCEDENCIA DAP"),
+        QStringLiteral("    ON DAP.ID_DESTINO_PROCEDENCIA = P.ID_DESTINO_ABATE"),
+        QStringLiteral("   AND DAP.ID_DESTINO_ABATE = :id_destino_abate"),
+        QStringLiteral(" WHERE P.TIPO_DESTINO = 'P'"),
+        QStringLiteral("   AND P.ATIVO = 1"),
+    };
+    return sql;
+}
+
+const QStringList& procedenciasGravadasSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT id_destino_abate"),
+        QStringLiteral("  FROM VELTA_PEC.DESTINO_ABATE_PROCEDENCIA"),
+        QStringLiteral(" WHERE id_destino_abate = :id_destino_abate"),
+    };
+    return sql;
+}
+
+const QStringList& contaProcedenciasSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT COUNT(*)"),
+        QStringLiteral("  FROM VELTA_PEC.DESTINO_ABATE_PROCEDENCIA"),
+        QStringLiteral(" WHERE id_destino_abate = :id_destino_abate"),
+    };
+    return sql;
+}
+
+const QStringList& excluiProcedenciasSql() {
+    static const QStringList sql = {
+        QStringLiteral("DELETE /*PRG#7732*/ FROM VELTA_PEC.DESTINO_ABATE_PROCEDENCIA"),
+        QStringLiteral(" WHERE id_destino_abate = :id_destino_abate"),
+    };
+    return sql;
+}
+
+const QStringList& paisesSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT P.id_pais, P.codigo_pais, P.descricao,"),
+        QStringLiteral("       CASE WHEN EXISTS (SELECT 1"),
+        QStringLiteral("                           FROM VELTA_PEC.DESTINO_ABATE_PAIS DP"),
+        QStringLiteral("                          WHERE DP.ID_PAIS = P.ID_PAIS"),
+        QStringLiteral("                            AND DP.ID_DESTINO_ABATE = :id_destino_abate)"),
+        QStringLiteral("            THEN 1 ELSE 0 END selecionado"),
+        QStringLiteral("  FROM VELTA_FIS.PAIS P"),
+        QStringLiteral(" ORDER BY P.descricao"),
+    };
+    return sql;
+}
+
+const QStringList& paisSql() {
+    static const QStringList sql = {
+        QStringLiteral("SELECT ID_PAIS"),
+        QStringLiteral("  FROM VELTA_FIS.PAIS"),
+        QStringLiteral(" WHERE CODIGO_PAIS = :CODIGO_PAIS"),
+    };
+    return sql;
+}
+
+const QStringList& paisInsertSql() {
+    static const QStringList sql = {
+        QStringLiteral("INSERT INTO VELTA_PEC.DESTINO_ABATE_PAIS"),
+        QStringLiteral("  (ID_DESTINO_ABATE_PAIS, ID_DESTINO_ABATE, ID_PAIS)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (VELTA_PEC.SQ_DESTINO_ABATE_PAIS.NEXTVAL, :ID_DESTINO_ABATE, :ID_PAIS)"),
+    };
+    return sql;
+}
+
+const QStringList& paisDeleteSql() {
+    static const QStringList sql = {
+        QStringLiteral("DELETE FROM VELTA_PEC.DESTINO_ABATE_PAIS"),
+        QStringLiteral(" WHERE ID_PAIS = :ID_PAIS"),
+        QStringLiteral("   AND ID_DESTINO_ABATE = :ID_DESTINO_ABATE"),
+    };
+    return sql;
+}
+
+}  // namespace destinations

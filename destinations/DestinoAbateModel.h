@@ -35,3 +35,48 @@ struct ColumnDefault {
 const std::vector<ColumnDefault>& newRecordDefaults();
 
 }  // namespace destinations
+
+// The statements of the save rules, the accepted origins and the countries of a destination.
+namespace destinations {
+
+// Another active record with the classification :CLASSIFICACAO_RASTREABILIDADE than the
+// record :ID_DESTINO_ABATE: its DESCRICAO.
+const QStringList& classificacaoDuplicadaSql();
+// The active sector of code :CODIGO_SETOR: ID_SETOR_INDUSTRIA, DESCRICAO.
+const QStringList& setorIndustriaSql();
+// The active block reason (type 'B') of code :CODIGO_MOTIVO_BLOQUEIO: ID_MOTIVO_BLOQUEIO,
+// DESCRICAO.
+const QStringList& motivoBloqueioSql();
+
+// One accepted origin written back: the update of the stored pair
+// :ID_DESTINO_ABATE_PROCEDENCIA, and for a pair that finds no row the key drawn from its
+// sequence and the insert of the pair with that key.
+const QStringList& procedenciaUpdateSql();
+const QStringList& procedenciaChaveSql();
+const QStringList& procedenciaInsertSql();
+
+// The record :ID_DESTINO_ABATE when it is an origin without control-point codes yet, and the
+// insert of one of its codes (:SIGLA) with a key drawn from the codes' sequence.
+const QStringList& origemSemSiglasSql();
+const QStringList& siglaInsertSql();
+// The codes every origin gets, in the order they are created.
+const QStringList& siglasPontoControle();
+
+// Every active origin with the stored pair of the destination :id_destino_abate, when there
+// is one: the eight fields of the editor's origin list, in their order.
+const QStringList& procedenciasDestinoSql();
+// The stored pairs of the destination :id_destino_abate, how many there are, and their
+// deletion.
+const QStringList& procedenciasGravadasSql();
+const QStringList& contaProcedenciasSql();
+const QStringList& excluiProcedenciasSql();
+
+// Every country with SELECIONADO 1 when the destination :id_destino_abate serves it, by name.
+const QStringList& paisesSql();
+// The country of code :CODIGO_PAIS; the link of a destination :ID_DESTINO_ABATE to a country
+// :ID_PAIS, and the removal of every such link.
+const QStringList& paisSql();
+const QStringList& paisInsertSql();
+const QStringList& paisDeleteSql();
+
+}  // namespace destinations

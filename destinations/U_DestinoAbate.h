@@ -5,7 +5,9 @@
 
 #include "framework/C_EntryGrid5.h"
 
+class DestinoAbateProcedencias;
 class QButtonGroup;
+class TF_DestinoAbateDetalhe;
 
 namespace Ui {
 class F_DestinoAbate;
@@ -22,6 +24,10 @@ public:
     explicit TF_DestinoAbate(QWidget* parent = nullptr);
     ~TF_DestinoAbate() override;
 
+    // Creates the register's destination editor, which lives as long as this window.
+    void FormCreate() override;
+    // The framework's step, then the editor is released.
+    void FormDestroy() override;
     // The framework's show, then the list of the selected filter.
     void FormShow() override;
     virtual void rdgSituacaoClick();
@@ -33,6 +39,31 @@ public:
     void MainTableAfterOpen(db::DataSet& dataSet) override;
     // Changes the current record when B_Altera may.
     virtual void DBGrid1DblClick();
+    // The record commands run the destination editor on MainTable: a new record; a change,
+    // after which the list is read again; a delete after the question.
+    virtual void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+
+    // The save rules (U_DestinoAbateRegras.cpp).
+    // Checks the record before it is posted, in a fixed order, completing or clearing the
+    // columns that depend on others; a refused rule shows its message and aborts the post.
+    virtual void MainTableBeforePost(db::DataSet& dataSet);
+    // The framework's handler, then the record's writes as one unit: the cached change, the
+    // accepted origins of a destination and the control-point codes of a new origin.
+    void MainTableAfterPost(db::DataSet& dataSet) override;
+    // The accepted origins of a destination go with it, in the delete's transaction.
+    virtual void MainTableBeforeDelete(db::DataSet& dataSet);
+    // Stores the editor's origin list for the current record, when it is a destination.
+    void gravarProcedenciasDestinoAbate();
+    // Gives the record idDestinoAbate, when it is an origin without them, the codes NR, SB and
+    // SB-EX of control point 1.
+    void gerarSiglasPontoRastreabilidade(double idDestinoAbate);
+    // True for a list of Chile categories: letters of V, C, U, O, N at odd positions, ";" at
+    // even ones. Shows one warning for each wrong character.
+    static bool validaColunaClassificacaoChile(const QString& pString);
+    // The editor's lists of origins and countries; null while there is no editor.
+    DestinoAbateProcedencias* procedencias() const;
 
     ui::DbGrid* DBGrid1() const;
 
@@ -49,6 +80,7 @@ private:
     std::unique_ptr<Ui::F_DestinoAbate> ui_;
     QButtonGroup* grbTipoItems_;
     QButtonGroup* rdgSituacaoItems_;
+    std::unique_ptr<TF_DestinoAbateDetalhe> detalhe_;
 };
 
 // The newest destination list window, by which the register's other windows reach the list;

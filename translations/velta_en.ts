@@ -1,329 +1,723 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
-<context>
+  <context>
     <name>F_EntryGrid5</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
+      <source>&amp;Novo</source>
+      <translation>&amp;New</translation>
     </message>
     <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
+      <source>&amp;Altera</source>
+      <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
+      <source>&amp;Exclui</source>
+      <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Find</translation>
+      <source>&amp;Localiza</source>
+      <translation>&amp;Find</translation>
     </message>
     <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
+      <source>&amp;Filtro</source>
+      <translation>&amp;Filter</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
+      <source>&amp;Imprime</source>
+      <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
+      <source>&amp;Sair</source>
+      <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>IDS_0</source>
-        <extracomment>Português: &quot;Listagem &quot;</extracomment>
-        <translation>Report</translation>
+      <source>IDS_0</source>
+      <extracomment>Português: "Listagem "</extracomment>
+      <translation>Report</translation>
     </message>
     <message>
-        <source>Cria um novo registro</source>
-        <translation>Creates a new record</translation>
+      <source>Cria um novo registro</source>
+      <translation>Creates a new record</translation>
     </message>
     <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edits the current record</translation>
+      <source>Altera o registro corrente</source>
+      <translation>Edits the current record</translation>
     </message>
     <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Deletes the current record</translation>
+      <source>Exclui o registro corrente</source>
+      <translation>Deletes the current record</translation>
     </message>
     <message>
-        <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
+      <source>Localiza um registro</source>
+      <translation>Finds a record</translation>
     </message>
     <message>
-        <source>&amp;Pesquisa</source>
-        <translation>&amp;Search</translation>
+      <source>&amp;Pesquisa</source>
+      <translation>&amp;Search</translation>
     </message>
     <message>
-        <source>Filtra os dados</source>
-        <translation>Filters the data</translation>
+      <source>Filtra os dados</source>
+      <translation>Filters the data</translation>
     </message>
     <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Prints a checking report</translation>
+      <source>Imprime relatório de conferência</source>
+      <translation>Prints a checking report</translation>
     </message>
     <message>
-        <source>Fechar a janela</source>
-        <translation>Closes the window</translation>
+      <source>Fechar a janela</source>
+      <translation>Closes the window</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>db::Query</name>
     <message>
-        <source>O registro foi alterado ou excluído por outro usuário.</source>
-        <translation>The record was changed or removed by another user.</translation>
+      <source>O registro foi alterado ou excluído por outro usuário.</source>
+      <translation>The record was changed or removed by another user.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ui::Dialogs</name>
     <message>
-        <source>Advertência</source>
-        <translation>Warning</translation>
+      <source>Advertência</source>
+      <translation>Warning</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+      <source>Erro</source>
+      <translation>Error</translation>
     </message>
     <message>
-        <source>Informação</source>
-        <translation>Information</translation>
+      <source>Informação</source>
+      <translation>Information</translation>
     </message>
     <message>
-        <source>Confirmação</source>
-        <translation>Confirm</translation>
+      <source>Confirmação</source>
+      <translation>Confirm</translation>
     </message>
     <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
+      <source>&amp;Sim</source>
+      <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
+      <source>&amp;Não</source>
+      <translation>&amp;No</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
+      <source>Cancela</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>F_Erro</name>
     <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
+      <source>Mensagem</source>
+      <translation>Message</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
+      <source>Copiar informações técnicas</source>
+      <translation>Copy technical information</translation>
     </message>
     <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
+      <source>Fechar</source>
+      <translation>Close</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>F_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
+      <source>Inconsistências Contábeis</source>
+      <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
+      <source>&amp;Sair</source>
+      <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Close the window</translation>
+      <source>Fechar a tela</source>
+      <translation>Close the window</translation>
     </message>
     <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
+      <source>Empresa</source>
+      <translation>Company</translation>
     </message>
     <message>
-        <source>Data</source>
-        <translation>Date</translation>
+      <source>Data</source>
+      <translation>Date</translation>
     </message>
     <message>
-        <source>Chave</source>
-        <translation>Key</translation>
+      <source>Chave</source>
+      <translation>Key</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
+      <source>Espécie</source>
+      <translation>Kind</translation>
     </message>
     <message>
-        <source>Documento</source>
-        <translation>Document</translation>
+      <source>Documento</source>
+      <translation>Document</translation>
     </message>
     <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
+      <source>Descrição</source>
+      <translation>Description</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>F_DestinoAbate</name>
     <message>
-        <source>Destino</source>
-        <translation>Destination</translation>
+      <source>Destino</source>
+      <translation>Destination</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
+      <source>Tipo</source>
+      <translation>Type</translation>
     </message>
     <message>
-        <source>Procedência</source>
-        <translation>Origin</translation>
+      <source>Procedência</source>
+      <translation>Origin</translation>
     </message>
     <message>
-        <source>Ambos</source>
-        <translation>Both</translation>
+      <source>Ambos</source>
+      <translation>Both</translation>
     </message>
     <message>
-        <source>Situação</source>
-        <translation>Status</translation>
+      <source>Situação</source>
+      <translation>Status</translation>
     </message>
     <message>
-        <source>Ativos</source>
-        <translation>Active</translation>
+      <source>Ativos</source>
+      <translation>Active</translation>
     </message>
     <message>
-        <source>Inativos</source>
-        <translation>Inactive</translation>
+      <source>Inativos</source>
+      <translation>Inactive</translation>
     </message>
     <message>
-        <source>Sigla</source>
-        <translation>Code</translation>
+      <source>Sigla</source>
+      <translation>Code</translation>
     </message>
     <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
+      <source>Descrição</source>
+      <translation>Description</translation>
     </message>
     <message>
-        <source>Usuário Inativação</source>
-        <translation>Inactivated By</translation>
+      <source>Usuário Inativação</source>
+      <translation>Inactivated By</translation>
     </message>
     <message>
-        <source>Data Inativação</source>
-        <translation>Inactivation Date</translation>
+      <source>Data Inativação</source>
+      <translation>Inactivation Date</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>F_EntryGrid5</name>
     <message>
-        <source>Exportar...</source>
-        <translation>Export...</translation>
+      <source>Exportar...</source>
+      <translation>Export...</translation>
     </message>
     <message>
-        <source>Exportando...</source>
-        <translation>Exporting...</translation>
+      <source>Exportando...</source>
+      <translation>Exporting...</translation>
     </message>
     <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
+      <source>Cancela</source>
+      <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1 linhas exportadas</source>
-        <translation>%1 rows exported</translation>
+      <source>%1 linhas exportadas</source>
+      <translation>%1 rows exported</translation>
     </message>
     <message>
-        <source>Arquivos CSV (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
+      <source>Arquivos CSV (*.csv)</source>
+      <translation>CSV files (*.csv)</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>F_FiltroGlobal2</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
+      <source>Filtro</source>
+      <translation>Filter</translation>
     </message>
     <message>
-        <source>Critério de Seleção</source>
-        <translation>Selection Criteria</translation>
+      <source>Critério de Seleção</source>
+      <translation>Selection Criteria</translation>
     </message>
     <message>
-        <source>Campo</source>
-        <translation>Field</translation>
+      <source>Campo</source>
+      <translation>Field</translation>
     </message>
     <message>
-        <source>Operador</source>
-        <translation>Operator</translation>
+      <source>Operador</source>
+      <translation>Operator</translation>
     </message>
     <message>
-        <source>Valor</source>
-        <translation>Value</translation>
+      <source>Valor</source>
+      <translation>Value</translation>
     </message>
     <message>
-        <source>Inserir critério</source>
-        <translation>Insert criterion</translation>
+      <source>Inserir critério</source>
+      <translation>Insert criterion</translation>
     </message>
     <message>
-        <source>Excluir critério</source>
-        <translation>Delete criterion</translation>
+      <source>Excluir critério</source>
+      <translation>Delete criterion</translation>
     </message>
     <message>
-        <source>Filtro salvo:</source>
-        <translation>Saved filter:</translation>
+      <source>Filtro salvo:</source>
+      <translation>Saved filter:</translation>
     </message>
     <message>
-        <source>Salva os critérios com o nome escolhido</source>
-        <translation>Saves the criteria under the chosen name</translation>
+      <source>Salva os critérios com o nome escolhido</source>
+      <translation>Saves the criteria under the chosen name</translation>
     </message>
     <message>
-        <source>&amp;Salva</source>
-        <translation>&amp;Save</translation>
+      <source>&amp;Salva</source>
+      <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Exclui o filtro salvo escolhido</source>
-        <translation>Deletes the chosen saved filter</translation>
+      <source>Exclui o filtro salvo escolhido</source>
+      <translation>Deletes the chosen saved filter</translation>
     </message>
     <message>
-        <source>E&amp;xclui</source>
-        <translation>&amp;Delete</translation>
+      <source>E&amp;xclui</source>
+      <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Aplica o filtro</source>
-        <translation>Applies the filter</translation>
+      <source>Aplica o filtro</source>
+      <translation>Applies the filter</translation>
     </message>
     <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Fecha sem filtrar</source>
-        <translation>Closes without filtering</translation>
+      <source>Fecha sem filtrar</source>
+      <translation>Closes without filtering</translation>
     </message>
     <message>
-        <source>Data Inválida!</source>
-        <translation>Invalid Date!</translation>
+      <source>Data Inválida!</source>
+      <translation>Invalid Date!</translation>
     </message>
     <message>
-        <source>Formato válido : DD/MM/AAAA</source>
-        <translation>Valid format : DD/MM/YYYY</translation>
+      <source>Formato válido : DD/MM/AAAA</source>
+      <translation>Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>Selection Criteria Error!</translation>
+      <source>Erro no Critério de Seleção!</source>
+      <translation>Selection Criteria Error!</translation>
     </message>
     <message>
-        <source>Informe o nome do filtro.</source>
-        <translation>Enter the filter's name.</translation>
+      <source>Informe o nome do filtro.</source>
+      <translation>Enter the filter's name.</translation>
     </message>
     <message>
-        <source>Exclui o filtro salvo &quot;%1&quot;?</source>
-        <translation>Delete the saved filter &quot;%1&quot;?</translation>
+      <source>Exclui o filtro salvo "%1"?</source>
+      <translation>Delete the saved filter "%1"?</translation>
     </message>
-</context>
+  </context>
+  <context>
+    <name>F_DestinoAbateDetalhe</name>
+    <message>
+      <source>Destino Detalhe</source>
+      <translation>Destination Detail</translation>
+    </message>
+    <message>
+      <source>Sigla</source>
+      <translation>Code</translation>
+    </message>
+    <message>
+      <source>Mercado Interno</source>
+      <translation>Domestic Market</translation>
+    </message>
+    <message>
+      <source>Descrição</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Classificação</source>
+      <translation>Classification</translation>
+    </message>
+    <message>
+      <source>Prioridade</source>
+      <translation>Priority</translation>
+    </message>
+    <message>
+      <source>Rastreado</source>
+      <translation>Traced</translation>
+    </message>
+    <message>
+      <source>Ativo</source>
+      <translation>Active</translation>
+    </message>
+    <message>
+      <source>Tipo</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Destino</source>
+      <translation>Destination</translation>
+    </message>
+    <message>
+      <source>Procedência</source>
+      <translation>Origin</translation>
+    </message>
+    <message>
+      <source>Rastreabilidade Abate</source>
+      <translation>Slaughter Traceability</translation>
+    </message>
+    <message>
+      <source>Geral</source>
+      <translation>General</translation>
+    </message>
+    <message>
+      <source>Classificar Animal quando Brinco diferente de D.I.A.</source>
+      <translation>Classify Animal when Ear Tag differs from D.I.A.</translation>
+    </message>
+    <message>
+      <source>Utiliza Cronologia</source>
+      <translation>Uses Chronology</translation>
+    </message>
+    <message>
+      <source>Forma Classificação</source>
+      <translation>Classification Method</translation>
+    </message>
+    <message>
+      <source>GTA</source>
+      <translation>GTA</translation>
+    </message>
+    <message>
+      <source>DIA</source>
+      <translation>DIA</translation>
+    </message>
+    <message>
+      <source>Validar Sexo das Carcaças na Entrada do Quarteio</source>
+      <translation>Validate Carcass Sex on Quartering Entry</translation>
+    </message>
+    <message>
+      <source>Exige Conferência de Assinatura na Documentação Apresentada no Recebimento dos Animais</source>
+      <translation>Requires Signature Check on the Documents Presented at Animal Reception</translation>
+    </message>
+    <message>
+      <source>Rebaixar Procedência do Lote Automaticamente</source>
+      <translation>Downgrade the Lot Origin Automatically</translation>
+    </message>
+    <message>
+      <source>Classificação Chile</source>
+      <translation>Chile Classification</translation>
+    </message>
+    <message>
+      <source>Utilizar Classificação Chile</source>
+      <translation>Use Chile Classification</translation>
+    </message>
+    <message>
+      <source>Inclui Classificação de Pesagem</source>
+      <translation>Add Weighing Classification</translation>
+    </message>
+    <message>
+      <source>Altera Classificação de Pesagem</source>
+      <translation>Change Weighing Classification</translation>
+    </message>
+    <message>
+      <source>Exclui Classificação de Pesagem</source>
+      <translation>Delete Weighing Classification</translation>
+    </message>
+    <message>
+      <source>Rastreabilidade Desossa</source>
+      <translation>Deboning Traceability</translation>
+    </message>
+    <message>
+      <source>Modelo de Rastreabilidade</source>
+      <translation>Traceability Model</translation>
+    </message>
+    <message>
+      <source>SISBOV</source>
+      <translation>SISBOV</translation>
+    </message>
+    <message>
+      <source>Modelo "B"</source>
+      <translation>Model "B"</translation>
+    </message>
+    <message>
+      <source>Nenhum</source>
+      <translation>None</translation>
+    </message>
+    <message>
+      <source>Faixas Aceitas</source>
+      <translation>Accepted Ranges</translation>
+    </message>
+    <message>
+      <source>Desclassifica pH</source>
+      <translation>Disqualifies pH</translation>
+    </message>
+    <message>
+      <source>Câmara Maturada</source>
+      <translation>Matured Chamber</translation>
+    </message>
+    <message>
+      <source>&gt;=</source>
+      <translation>&gt;=</translation>
+    </message>
+    <message>
+      <source>&lt;=</source>
+      <translation>&lt;=</translation>
+    </message>
+    <message>
+      <source>Câmara Sem Maturação</source>
+      <translation>Chamber Without Maturing</translation>
+    </message>
+    <message>
+      <source>Utiliza Controle de Separação por Lote</source>
+      <translation>Uses Lot Separation Control</translation>
+    </message>
+    <message>
+      <source>Qtde Máxima por Lote</source>
+      <translation>Max. Quantity per Lot</translation>
+    </message>
+    <message>
+      <source>KG</source>
+      <translation>KG</translation>
+    </message>
+    <message>
+      <source>Conforme Programado por O.P</source>
+      <translation>As Scheduled by P.O</translation>
+    </message>
+    <message>
+      <source>Formatação Lote</source>
+      <translation>Lot Format</translation>
+    </message>
+    <message>
+      <source>Tempo Parada</source>
+      <translation>Stop Time</translation>
+    </message>
+    <message>
+      <source>Min</source>
+      <translation>Min</translation>
+    </message>
+    <message>
+      <source>Realiza Coleta Amostra</source>
+      <translation>Takes Samples</translation>
+    </message>
+    <message>
+      <source>1º Caixa do Lote</source>
+      <translation>1st Box of the Lot</translation>
+    </message>
+    <message>
+      <source>Caixas Aleatórias</source>
+      <translation>Random Boxes</translation>
+    </message>
+    <message>
+      <source>Caixas</source>
+      <translation>Boxes</translation>
+    </message>
+    <message>
+      <source>Última Caixa do Lote</source>
+      <translation>Last Box of the Lot</translation>
+    </message>
+    <message>
+      <source>Exigências</source>
+      <translation>Requirements</translation>
+    </message>
+    <message>
+      <source>Data de Abate</source>
+      <translation>Slaughter Date</translation>
+    </message>
+    <message>
+      <source>PH</source>
+      <translation>PH</translation>
+    </message>
+    <message>
+      <source>Tempo de Maturação da Carcaça</source>
+      <translation>Carcass Maturing Time</translation>
+    </message>
+    <message>
+      <source>Horas</source>
+      <translation>Hours</translation>
+    </message>
+    <message>
+      <source>Classificado Abate</source>
+      <translation>Classified at Slaughter</translation>
+    </message>
+    <message>
+      <source>Imprime Etiqueta na Desossa</source>
+      <translation>Prints Label at Deboning</translation>
+    </message>
+    <message>
+      <source>Layout</source>
+      <translation>Layout</translation>
+    </message>
+    <message>
+      <source>Controle de Peças Produzidas em Relação a Entrada de Matéria Prima</source>
+      <translation>Control of Pieces Produced against Raw Material Input</translation>
+    </message>
+    <message>
+      <source>Data Produção igual Data Abate</source>
+      <translation>Production Date equals Slaughter Date</translation>
+    </message>
+    <message>
+      <source>Imprimir Lote Abate na Etiqueta Testeira</source>
+      <translation>Print Slaughter Lot on the Front Label</translation>
+    </message>
+    <message>
+      <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+      <translation>Requires Inner Label Check on the Secondary Package</translation>
+    </message>
+    <message>
+      <source>Cronologia (meses)</source>
+      <translation>Chronology (months)</translation>
+    </message>
+    <message>
+      <source>Início Faixa</source>
+      <translation>Range Start</translation>
+    </message>
+    <message>
+      <source>Fim Faixa</source>
+      <translation>Range End</translation>
+    </message>
+    <message>
+      <source>Motivo Desclassificação</source>
+      <translation>Disqualification Reason</translation>
+    </message>
+    <message>
+      <source>Texto Adicional Etiqueta</source>
+      <translation>Additional Label Text</translation>
+    </message>
+    <message>
+      <source>Gerar Produção Bloqueada</source>
+      <translation>Generate Blocked Production</translation>
+    </message>
+    <message>
+      <source>Setor Responsável</source>
+      <translation>Responsible Sector</translation>
+    </message>
+    <message>
+      <source>Motivo</source>
+      <translation>Reason</translation>
+    </message>
+    <message>
+      <source>Observação</source>
+      <translation>Remark</translation>
+    </message>
+    <message>
+      <source>Habilitações Permitidas</source>
+      <translation>Allowed Qualifications</translation>
+    </message>
+    <message>
+      <source>Selecionar Todos</source>
+      <translation>Select All</translation>
+    </message>
+    <message>
+      <source>Desmarcar Todos</source>
+      <translation>Deselect All</translation>
+    </message>
+    <message>
+      <source>Inverter Seleção</source>
+      <translation>Invert Selection</translation>
+    </message>
+    <message>
+      <source>Ponto de Controle 1</source>
+      <translation>Control Point 1</translation>
+    </message>
+    <message>
+      <source>Siglas</source>
+      <translation>Codes</translation>
+    </message>
+    <message>
+      <source>Etiqueta Auxiliar</source>
+      <translation>Auxiliary Label</translation>
+    </message>
+    <message>
+      <source>Imprimir Etiqueta Auxiliar ao Identificar o Animal</source>
+      <translation>Print Auxiliary Label when Identifying the Animal</translation>
+    </message>
+    <message>
+      <source>Porta</source>
+      <translation>Port</translation>
+    </message>
+    <message>
+      <source>Países</source>
+      <translation>Countries</translation>
+    </message>
+    <message>
+      <source>Contra Marca (Shipping Mark)</source>
+      <translation>Counter Mark (Shipping Mark)</translation>
+    </message>
+    <message>
+      <source>Exige o Controle de Contra Marca</source>
+      <translation>Requires Counter Mark Control</translation>
+    </message>
+    <message>
+      <source>Volume Máximo</source>
+      <translation>Maximum Volume</translation>
+    </message>
+    <message>
+      <source>Peso Máximo</source>
+      <translation>Maximum Weight</translation>
+    </message>
+    <message>
+      <source>Kg</source>
+      <translation>Kg</translation>
+    </message>
+    <message>
+      <source>Descrição Sigla</source>
+      <translation>Code Description</translation>
+    </message>
+    <message>
+      <source>Identificação</source>
+      <translation>Identification</translation>
+    </message>
+    <message>
+      <source>&amp;Log Ponto Controle</source>
+      <translation>&amp;Log Control Point</translation>
+    </message>
+    <message>
+      <source>Log Ponto Controle 1</source>
+      <translation>Control Point 1 Log</translation>
+    </message>
+  </context>
+  <context>
+    <name>DestinoAbateProcedencias</name>
+    <message>
+      <source>Sigla</source>
+      <translation>Code</translation>
+    </message>
+    <message>
+      <source>Descrição</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Permitir</source>
+      <translation>Allow</translation>
+    </message>
+    <message>
+      <source>Exige</source>
+      <translation>Requires</translation>
+    </message>
+    <message>
+      <source>Classificações Permitidas</source>
+      <translation>Allowed Classifications</translation>
+    </message>
+    <message>
+      <source>Código</source>
+      <translation>Code</translation>
+    </message>
+    <message>
+      <source>Nome</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>..</source>
+      <translation>..</translation>
+    </message>
+  </context>
 </TS>

@@ -63,6 +63,10 @@ public:
     virtual bool inTransaction() const = 0;
     // Tells one transaction from the next: changes with every begin().
     quint64 transactionNumber() const { return transactionNumber_; }
+    // Changes with every rollback to a savepoint: work written in the open transaction
+    // before it may be gone.
+    quint64 savepointRollbacks() const { return savepointRollbacks_; }
+    void noteSavepointRollback() { ++savepointRollbacks_; }
 
     // Runs a native script: one or more statements with no parameters and no result.
     virtual void exec(const QString& script) = 0;
@@ -79,6 +83,7 @@ protected:
 
 private:
     quint64 transactionNumber_ = 0;
+    quint64 savepointRollbacks_ = 0;
 };
 
 // The value of NAME=value in a parameter list (the name without regard to case), or an empty

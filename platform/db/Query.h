@@ -36,13 +36,19 @@ public:
     // Runs the update statements for every pending change, in the order the changes were
     // made, all or nothing. A modify or delete must write exactly one row; one that finds
     // none (another user changed or removed the row) fails the whole apply. The changes stay
-    // pending until commitUpdates().
+    // pending until commitUpdates(). A change written in the transaction that is still open,
+    // with no rollback to a savepoint since, is not written twice; otherwise a change not yet
+    // committed is written again.
     void applyUpdates();
     // Marks the applied changes as written.
     void commitUpdates();
     // Returns every row to what was read: deleted rows come back, inserted ones go.
     void cancelUpdates();
     bool updatesPending() const { return !changes_.empty(); }
+    // Reads the current row again through the update object's refresh statement, dropping
+    // its edit and its pending change; a row that is gone from the database leaves the
+    // dataset.
+    void refreshRecord();
 
 protected:
     void openSource() override;
@@ -58,9 +64,14 @@ private:
         long long rowId;
         std::optional<Row> deleted;  // the row itself, for a delete
         int deletedAt = -1;
+        // Where it was written: the transaction, and the savepoint rollbacks it had seen.
+        std::optional<std::pair<quint64, quint64>> writtenIn;
     };
 
     std::vector<Change>::iterator changeOf(long long rowId);
+    void bindRow(Statement& statement, const Row& row);
+    std::unique_ptr<Statement> readCurrent(const Row& row);
+    void requireRowAsRead(const Row& row);
     void applyChange(const Change& change);
     void revert(Change& change);
 

@@ -44,6 +44,9 @@ public:
     // What follows a LIKE pattern that names no escape character, so that only % and _ are
     // special in it, as in Oracle; empty where LIKE has no escape character of its own.
     virtual QString likeWithoutEscape() const { return {}; }
+    // The clause that locks the rows a SELECT reads until the transaction ends (Oracle's
+    // FOR UPDATE); empty where a writing transaction holds the whole database already.
+    virtual QString rowLock() const = 0;
 
     // A text as a string literal, inner quotes doubled.
     static QString textLiteral(const QString& text);

@@ -55,6 +55,7 @@ void Transaction::rollback() {
     if (!savepoint_)
         return connection_.rollback();
     connection_.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+    connection_.noteSavepointRollback();
     connection_.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
 }
 
