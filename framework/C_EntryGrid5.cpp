@@ -158,6 +158,7 @@ void TF_EntryGrid5::buildPopupMenu() {
 }
 
 void TF_EntryGrid5::bindHandlers() {
+    ui::connectGuarded(B_Novo_, &QToolButton::clicked, this, [this] { B_NovoClick(); });
     ui::connectGuarded(B_Altera_, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
     ui::connectGuarded(B_Exclui_, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ui::connectGuarded(B_Localiza_, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });

@@ -62,13 +62,17 @@ private:
         long long rowId;
         std::optional<Row> deleted;  // the row itself, for a delete
         int deletedAt = -1;
+        // The columns as the database stored them (field index, value), read back after the
+        // write, so that the row read next time is the row the database holds.
+        std::vector<std::pair<int, QVariant>> stored = {};
     };
 
     std::vector<Change>::iterator changeOf(long long rowId);
-    void bindRow(Statement& statement, const Row& row);
-    std::unique_ptr<Statement> readCurrent(const Row& row);
+    // OLD_ parameters take the values as read, or, once the row is written, the values now.
+    void bindRow(Statement& statement, const Row& row, bool written = false);
+    std::unique_ptr<Statement> readCurrent(const Row& row, bool written = false);
     void requireRowAsRead(const Row& row);
-    void applyChange(const Change& change);
+    void applyChange(Change& change);
     void revert(Change& change);
 
     QString databaseName_;

@@ -22,6 +22,13 @@ const db::UpdateSql kSampleUpdates{
     {"insert into velta.amostra (id, nome) values (:id, :nome)"},
     {"delete /*PRG#7731*/ from velta.amostra where id = :old_id"}};
 
+// The sample statements with the read of the row as it stands, which the writes check.
+const db::UpdateSql kCheckedUpdates{
+    kSampleUpdates.modifySql,
+    kSampleUpdates.insertSql,
+    kSampleUpdates.deleteSql,
+    {"select id, nome, data from velta.amostra where id = :old_id for update"}};
+
 QStringList storedNames() {
     db::Statement read;
     read.setSql({"select nome from velta.amostra order by id"});
@@ -343,6 +350,98 @@ private slots:
         query.commitUpdates();
         QVERIFY(!query.updatesPending());
         QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+    }
+
+    // Another session changes a column, not the key, of a row this one changed or deleted:
+    // the write stops instead of overwriting it, every change stays pending, and reading the
+    // row again shows what the other session stored (or drops the row it deleted).
+    void otherSessionsChangeIsNotOverwritten_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("other");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const QString changes = "update velta.amostra set nome = 'dele' where id = 1";
+            const QString removes = "delete from velta.amostra where id = 1";
+            QTest::newRow(qPrintable(prefix + "modify, other changes"))
+                << backend << false << changes;
+            QTest::newRow(qPrintable(prefix + "modify, other deletes"))
+                << backend << false << removes;
+            QTest::newRow(qPrintable(prefix + "delete, other changes"))
+                << backend << true << changes;
+        });
+    }
+    void otherSessionsChangeIsNotOverwritten() {
+        QFETCH(Backend, backend);
+        QFETCH(bool, deleting);
+        QFETCH(QString, other);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.setUpdateObject(&kCheckedUpdates);
+        if (deleting) {
+            query.remove();
+        } else {
+            query.edit();
+            query.fieldByName("NOME").setAsString("meu");
+            query.post();
+        }
+        SecondSession second(database);
+        second.execute(other);
+        const QStringList seen = storedNames();
+
+        QVERIFY_THROWS_EXCEPTION(db::RowChanged, query.applyUpdates());
+        QVERIFY(!database.database().inTransaction());
+        QVERIFY(query.updatesPending());
+        QCOMPARE(storedNames(), seen);
+        if (deleting)
+            return;
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("meu"));
+
+        query.refreshRecord();
+        QVERIFY(!query.updatesPending());
+        if (seen.size() == 1) {
+            QCOMPARE(query.fetchedRows(), 1);
+            QCOMPARE(query.fieldByName("ID").asInteger(), 2);
+            return;
+        }
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("dele"));
+        query.edit();
+        query.fieldByName("NOME").setAsString("meu outra vez");
+        query.post();
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(storedNames(), (QStringList{"meu outra vez", "nome 2"}));
+    }
+
+    // What the database makes of a value (a date without its milliseconds) is what the row
+    // holds after the save, so that the next save of the same row finds it as read.
+    void rowSavedAgainIsNotTakenForAnotherUsersChange_data() { test::addBackendRows(); }
+    void rowSavedAgainIsNotTakenForAnotherUsersChange() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1);
+        const db::UpdateSql updates{
+            {"update velta.amostra set nome = :nome, data = :data where id = :old_id"},
+            {},
+            {},
+            kCheckedUpdates.refreshSql};
+        Query query;
+        query.setSql({"select id, nome, data from velta.amostra"});
+        query.setUpdateObject(&updates);
+        query.open();
+        const QDateTime withMilliseconds(QDate(2026, 3, 14), QTime(15, 9, 26, 400));
+        for (const char* name : {"primeiro", "segundo"}) {
+            query.edit();
+            query.fieldByName("NOME").setAsString(name);
+            query.fieldByName("DATA").setAsDateTime(withMilliseconds);
+            query.post();
+            query.applyUpdates();
+            query.commitUpdates();
+        }
+        QCOMPARE(storedNames(), QStringList{"segundo"});
+        QCOMPARE(query.fieldByName("DATA").asDateTime(),
+                 QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)));
     }
 
     // The user reads why the save failed in the language of the session.
