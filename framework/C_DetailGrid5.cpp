@@ -152,6 +152,10 @@ void TF_DetailGrid5::FormCreate() {
     OnCommit = [](bool) {};
     OnCancel = [] {};
     FirstTabField = focusWidget();
+    for (QWidget* control = nextInFocusChain(); !FirstTabField && control != this;
+         control = control->nextInFocusChain())
+        if (isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus))
+            FirstTabField = control;
 }
 
 void TF_DetailGrid5::FormShow() {
@@ -230,27 +234,29 @@ void TF_DetailGrid5::restoreSavedObjects() {
 }
 
 // Records and disables every button and menu item but the close command, and makes every
-// data grid read-only. States recorded earlier and not yet restored are kept: they are the
-// ones from before the view-only mode.
+// data grid read-only. Every state is recorded before anything is disabled, since a menu
+// item follows its button. States recorded earlier and not yet restored are kept: they are
+// the ones from before the view-only mode.
 void TF_DetailGrid5::FormActivate() {
     if (!SaveObjectsNow)
         return;
     SaveObjectsNow = false;
-    const bool recorded = !SavedObjects.empty();
-    if (!recorded)
+    QList<QObject*> controls;
+    for (QObject* object : findChildren<QObject*>())
+        if (!savedClassOf(object).isEmpty() && object != B_Sair_ && object != Sair1_)
+            controls << object;
+    if (SavedObjects.empty()) {
         SavedObjects.emplace_back().OnShow = OnShow;
+        for (QObject* control : controls)
+            recordSavedObject(control, savedClassOf(control));
+    }
     OnShow = nullptr;
-    for (QObject* object : findChildren<QObject*>()) {
-        const QString savedClass = savedClassOf(object);
-        if (savedClass.isEmpty() || object == B_Sair_ || object == Sair1_)
-            continue;
-        if (!recorded)
-            recordSavedObject(object, savedClass);
-        if (auto* grid = qobject_cast<ui::DbGrid*>(object))
+    for (QObject* control : controls) {
+        if (auto* grid = qobject_cast<ui::DbGrid*>(control))
             grid->setReadOnly(true);
-        else if (auto* button = qobject_cast<QToolButton*>(object))
+        else if (auto* button = qobject_cast<QToolButton*>(control))
             button->setEnabled(false);
-        else if (auto* item = qobject_cast<QAction*>(object))
+        else if (auto* item = qobject_cast<QAction*>(control))
             item->setEnabled(false);
     }
 }
@@ -302,16 +308,17 @@ void TF_DetailGrid5::Grava() {
 }
 
 // Another session changed or removed the row since it was read: the user's input stays in
-// the row, unless the user chooses to read the row again (and lose it).
+// the row, unless the user chooses to read the row again (and lose it). A row that is gone
+// leaves the list, and the window closes.
 void TF_DetailGrid5::offerReload(const db::RowChanged& changed) {
     const QString question = changed.message() + QLatin1Char('\n') + text("IDS_2");
     if (ui::dialogs().messageDlg(question, ui::DialogType::Confirmation,
                                  ui::Button::Yes | ui::Button::No) != ui::Answer::Yes)
         return;
-    MainTable->refreshRecord();
-    if (MainTable->recNo() < 0 || !MainTable->active())
-        return;
-    Altera();
+    if (MainTable->refreshRecord())
+        Altera();
+    else
+        close();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {

@@ -190,22 +190,24 @@ void Query::applyUpdates() {
     apply.commit();
 }
 
-void Query::refreshRecord() {
+bool Query::refreshRecord() {
     if (!updateObject_ || updateObject_->refreshSql.isEmpty())
         throw Error(QStringLiteral("The query has no statement that reads a row again"));
     cancel();
     const int index = recNo();
     if (index < 0)
-        return;
+        return false;
     Row& row = rows_[index];
     auto pending = changeOf(row.id);
     if (pending != changes_.end() && pending->kind == ChangeKind::Insert)
-        return;
+        return true;
     const std::unique_ptr<Statement> current = readCurrent(row);
     if (pending != changes_.end())
         changes_.erase(pending);
-    if (current->eof())
-        return discardRow(index);
+    if (current->eof()) {
+        discardRow(index);
+        return false;
+    }
     std::vector<QVariant> values = row.original ? row.original->unpack() : row.values.unpack();
     for (int column = 0; column < current->fieldCount(); ++column) {
         const FieldValue value = current->field(column);
@@ -216,6 +218,7 @@ void Query::refreshRecord() {
     row.original.reset();
     row.status = RowStatus::Unmodified;
     notify(DataEvent::RowChanged, index);
+    return true;
 }
 
 void Query::commitUpdates() {

@@ -44,9 +44,9 @@ public:
     void cancelUpdates();
     bool updatesPending() const { return !changes_.empty(); }
     // Reads the current row again through the update object's refresh statement, dropping
-    // its edit and its pending change; a row that is gone from the database leaves the
-    // dataset.
-    void refreshRecord();
+    // its edit and its pending change. False when the row is gone from the database: it
+    // leaves the dataset.
+    bool refreshRecord();
 
 protected:
     void openSource() override;

@@ -398,7 +398,7 @@ private slots:
             return;
         QCOMPARE(query.fieldByName("NOME").asString(), QString("meu"));
 
-        query.refreshRecord();
+        QCOMPARE(query.refreshRecord(), seen.size() == 2);
         QVERIFY(!query.updatesPending());
         if (seen.size() == 1) {
             QCOMPARE(query.fetchedRows(), 1);
