@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "SessionPermissions.h"
 #include "SqlText.h"
-#include "host/StoredRoutines.h"
-#include "platform/db/Statement.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
@@ -184,15 +183,10 @@ void TF_EntryGrid5::focusGrid() {
 }
 
 void TF_EntryGrid5::readPermissions() {
-    db::Statement permissions(QStringLiteral("Data_Base"));
-    permissions.setSql({QStringLiteral("SELECT NVL(%1,0) NO_INSERT, NVL(%2,0) NO_UPDATE, "
-                                       "NVL(%3,0) NO_DELETE from DUAL")
-                            .arg(StoredRoutines::getNoInsert, StoredRoutines::getNoUpdate,
-                                 StoredRoutines::getNoDelete)});
-    permissions.open();
-    NO_Insert = permissions.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
-    NO_Update = permissions.fieldByName(QStringLiteral("NO_UPDATE")).asInteger() == 1;
-    NO_Delete = permissions.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+    const SessionPermissions permissions = readSessionPermissions();
+    NO_Insert = permissions.NO_Insert;
+    NO_Update = permissions.NO_Update;
+    NO_Delete = permissions.NO_Delete;
 }
 
 void TF_EntryGrid5::FormClose(QCloseEvent*) {

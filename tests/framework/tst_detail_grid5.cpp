@@ -20,14 +20,18 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
 #include "support/FakeDialogs.h"
+#include "support/RecordedErrors.h"
+#include "support/Rows.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
 using db::DataSetState;
 using test::execute;
+using test::forbid;
 using test::ModalWindows;
-using test::scalar;
+using test::RecordedErrors;
+using test::sampleNames;
 using test::TestDatabase;
 using ui::Answer;
 
@@ -48,26 +52,8 @@ const db::UpdateSql kFailingUpdates{{"update velta.amostra set sem_coluna = :nom
                                     {"insert into velta.amostra (sem_coluna) values (:nome)"},
                                     {"delete from velta.amostra where sem_coluna = :old_id"}};
 
-// The session user's permission row: 1 forbids.
-void forbid(int insert, int update, int remove) {
-    execute(QString("INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, "
-                    "NO_DELETE) SELECT USER, %1, %2, %3 FROM DUAL")
-                .arg(insert)
-                .arg(update)
-                .arg(remove));
-}
-
 void allowEverything() {
     execute("DELETE FROM VELTA.PERMISSAO_USUARIO");
-}
-
-QStringList storedNames() {
-    db::Statement read;
-    read.setSql({"select nome from velta.amostra order by id"});
-    QStringList names;
-    for (read.open(); !read.eof(); read.next())
-        names << read.field(0).asString();
-    return names;
 }
 
 // The list window's side: its query over the sample table, with a new row's key and name
@@ -150,17 +136,6 @@ private:
         column->addWidget(edit);
         return edit;
     }
-};
-
-// Records the exceptions that reach the exception event while it lives.
-class RecordedErrors {
-public:
-    RecordedErrors() {
-        ui::Guard::setExceptionHandler(
-            [this](QObject*, const std::exception& error) { messages << error.what(); });
-    }
-    ~RecordedErrors() { ui::Guard::clearExceptionHandler(); }
-    QStringList messages;
 };
 
 // The database, the list and the editor of one test.
@@ -287,7 +262,7 @@ private slots:
         QCOMPARE(fixture.list.MainTable.state(), DataSetState::Browse);
         QCOMPARE(fixture.list.MainTable.fetchedRows(), stored.size());
         QVERIFY(!fixture.list.MainTable.updatesPending());
-        QCOMPARE(storedNames(), stored);
+        QCOMPARE(sampleNames(), stored);
         QCOMPARE(fixture.errors.messages, QStringList{});
     }
 
@@ -325,7 +300,7 @@ private slots:
         QCOMPARE(fixture.dialogs.texts(), QStringList{});
         QCOMPARE(fixture.list.MainTable.state(), DataSetState::Browse);
         QCOMPARE(fixture.list.MainTable.fieldByName("NOME").asString(), QString("nome 1"));
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(sampleNames(), (QStringList{"nome 1", "nome 2"}));
 
         allowEverything();
         ModalWindows next([&](QWidget*) {
@@ -409,7 +384,7 @@ private slots:
         fixture.editor->OnCommit = [&](bool deleting) { commits << deleting; };
         fixture.editor->ExcluiRegistro(fixture.list.MainTable, pergunta, retorno);
         QCOMPARE(fixture.dialogs.texts(), pergunta ? QStringList{kIds0} : QStringList{});
-        QCOMPARE(storedNames(),
+        QCOMPARE(sampleNames(),
                  deleted ? QStringList{"nome 2"} : (QStringList{"nome 1", "nome 2"}));
         QCOMPARE(fixture.list.MainTable.fetchedRows(), deleted ? 1 : 2);
         QCOMPARE(commits, deleted ? QList<bool>{true} : QList<bool>{});
@@ -440,7 +415,7 @@ private slots:
         QCOMPARE(fixture.list.MainTable.fetchedRows(), 2);
         QCOMPARE(fixture.list.MainTable.fieldByName("NOME").asString(), QString("nome 1"));
         QVERIFY(!fixture.list.MainTable.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(sampleNames(), (QStringList{"nome 1", "nome 2"}));
         QVERIFY(!fixture.database.database().inTransaction());
     }
 
@@ -459,7 +434,7 @@ private slots:
         QCOMPARE(fixture.errors.messages, QStringList{});
         QVERIFY(!fixture.database.database().inTransaction());
         fixture.database.database().rollback();
-        QCOMPARE(storedNames(), (QStringList{"mudado", "nome 2", "do chamador"}));
+        QCOMPARE(sampleNames(), (QStringList{"mudado", "nome 2", "do chamador"}));
     }
 
     // Text typed into a box that still has the focus is saved by each saving command, and its
@@ -488,7 +463,7 @@ private slots:
             QVERIFY(editor.isVisible());
             QCOMPARE(QApplication::focusWidget(), editor.EditNome);
             QCOMPARE(editor.exits, 1);
-            QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+            QCOMPARE(sampleNames(), (QStringList{"nome 1", "nome 2"}));
 
             editor.refuseExit = false;
             editor.exits = 0;
@@ -500,7 +475,7 @@ private slots:
                 QTest::keyClick(editor.EditNome, Qt::Key_Escape);
             // The new record's first control takes the focus from the box: it runs again.
             QCOMPARE(editor.exits, command == "B_Novo" ? 2 : 1);
-            QCOMPARE(storedNames(), (QStringList{"digitado", "nome 2"}));
+            QCOMPARE(sampleNames(), (QStringList{"digitado", "nome 2"}));
             if (command == "B_Novo") {
                 QCOMPARE(fixture.list.MainTable.state(), DataSetState::Insert);
                 QCOMPARE(editor.shows, 2);
@@ -556,12 +531,12 @@ private slots:
             if (failing && failure == Failure::CommitHook)
                 throw db::Error("hook failed");
         };
-        const QStringList before = storedNames();
+        const QStringList before = sampleNames();
         ModalWindows windows([&](QWidget*) {
             fixture.typeName("gravado");
             QTest::mouseClick(editor.B_Grava(), Qt::LeftButton);
             QVERIFY(editor.isVisible());
-            QCOMPARE(storedNames(), before);
+            QCOMPARE(sampleNames(), before);
             QVERIFY(!fixture.database.database().inTransaction());
             const bool posted = failure != Failure::Validation;
             QCOMPARE(table.state(),
@@ -582,7 +557,7 @@ private slots:
             QCOMPARE(fixture.errors.messages, QStringList{"hook failed"});
         const QStringList saved = inserting ? QStringList{"nome 1", "nome 2", "gancho", "gravado"}
                                             : QStringList{"gravado", "nome 2", "gancho"};
-        QCOMPARE(storedNames(), saved);
+        QCOMPARE(sampleNames(), saved);
         QVERIFY(!table.updatesPending());
     }
 
@@ -641,7 +616,7 @@ private slots:
         QCOMPARE(fixture.errors.messages, QStringList{});
         QVERIFY(!table.updatesPending());
         const QString first = removed ? "nome 2" : answer == Answer::No ? "dele" : "meu de novo";
-        QCOMPARE(storedNames().first(), first);
+        QCOMPARE(sampleNames().first(), first);
     }
 
     // Enter moves to the next control; in a memo it is a line break; in a grid it selects
@@ -665,6 +640,36 @@ private slots:
         });
         editor.ConsultaRegistro(fixture.list.MainTable);
         QCOMPARE(windows.shown(), QStringList{"F_SampleDetail"});
+    }
+
+    // A title click orders the grid's query: without an ORDER BY part the WHERE marker goes
+    // in even when the text has one; with one, the part is replaced.
+    void titleClickOrders_data() {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QStringList>("ordered");
+        const QString select = "select id, nome from velta.amostra";
+        const QString where = "/* Clausula WHERE */";
+        const QString orderBy = "/* Clausula ORDER BY */";
+        QTest::newRow("plain") << QStringList{select}
+                               << QStringList{select, where, orderBy, "ORDER BY \"NOME\""};
+        QTest::newRow("with WHERE marker")
+            << QStringList{select, where}
+            << QStringList{select, where, where, orderBy, "ORDER BY \"NOME\""};
+        QTest::newRow("ordered before") << QStringList{select, where, orderBy, "ORDER BY \"ID\""}
+                                        << QStringList{select, where, orderBy, "ORDER BY \"NOME\""};
+    }
+    void titleClickOrders() {
+        QFETCH(QStringList, sql);
+        QFETCH(QStringList, ordered);
+        Fixture fixture(Backend::Sqlite);
+        execute("update velta.amostra set nome = 'a' where id = 2");
+        db::Query& table = fixture.list.MainTable;
+        table.setSql(sql);
+        table.open();
+        fixture.editor->CliqueTitulo(*fixture.editor->DBGrid1, 1);
+        QCOMPARE(table.sql(), ordered);
+        QVERIFY(table.active());
+        QCOMPARE(table.fieldByName("NOME").asString(), QString("a"));
     }
 
     // Showing a record disables save and new for that showing only.

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Language.h"
+#include "support/Rows.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -28,15 +29,6 @@ const db::UpdateSql kCheckedUpdates{
     kSampleUpdates.insertSql,
     kSampleUpdates.deleteSql,
     {"select id, nome, data from velta.amostra where id = :old_id for update"}};
-
-QStringList storedNames() {
-    db::Statement read;
-    read.setSql({"select nome from velta.amostra order by id"});
-    QStringList names;
-    for (read.open(); !read.eof(); read.next())
-        names << read.field(0).asString();
-    return names;
-}
 
 // A query over the sample table, open, with the sample update statements.
 struct SampleQuery {
@@ -165,13 +157,13 @@ private slots:
         query.fieldByName("ID").setAsFloat(10);
         query.post();
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2", "nome 3"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2", "nome 3"}));
 
         query.applyUpdates();
         QVERIFY(query.updatesPending());
         query.commitUpdates();
         QVERIFY(!query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 3", "quarto", "primeiro"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 3", "quarto", "primeiro"}));
     }
 
     void cancelledChangesReturnTheRowsAsRead_data() { test::addBackendRows(); }
@@ -217,13 +209,13 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(db::Error, query.applyUpdates());
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2"}));
         QCOMPARE(query.fieldByName("NOME").asString(), QString("novo"));
 
         updates.insertSql = kSampleUpdates.insertSql;
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), (QStringList{"mudado", "nome 2", "novo"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"mudado", "nome 2", "novo"}));
     }
 
     // A modify or delete that finds its row gone writes nothing and must not pass for saved.
@@ -270,7 +262,7 @@ private slots:
         }
         SecondSession second(database);
         second.act(other);
-        const QStringList seen = storedNames();
+        const QStringList seen = test::sampleNames();
 
         if (inTransaction)
             database.database().startTransaction();
@@ -283,15 +275,15 @@ private slots:
         QCOMPARE(database.database().inTransaction(), inTransaction);
         database.database().commit();
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), seen);
+        QCOMPARE(test::sampleNames(), seen);
         QCOMPARE(query.fetchedRows(), deleting ? 2 : 3);
 
         // Every change is still there to be saved once the row is back.
         second.undo(other);
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), deleting ? QStringList({"segundo", "nome 3"})
-                                         : QStringList({"primeiro", "segundo", "nome 3"}));
+        QCOMPARE(test::sampleNames(), deleting ? QStringList({"segundo", "nome 3"})
+                                               : QStringList({"primeiro", "segundo", "nome 3"}));
     }
 
     // A save that fails because the database is out of reach keeps every change, and the same
@@ -326,7 +318,7 @@ private slots:
         other->rollback();
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), QStringList{"mudado"});
+        QCOMPARE(test::sampleNames(), QStringList{"mudado"});
     }
 
     // Statements made only of comments write nothing and need no row.
@@ -349,7 +341,7 @@ private slots:
         query.applyUpdates();
         query.commitUpdates();
         QVERIFY(!query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2"}));
     }
 
     // Another session changes a column, not the key, of a row this one changed or deleted:
@@ -388,12 +380,12 @@ private slots:
         }
         SecondSession second(database);
         second.execute(other);
-        const QStringList seen = storedNames();
+        const QStringList seen = test::sampleNames();
 
         QVERIFY_THROWS_EXCEPTION(db::RowChanged, query.applyUpdates());
         QVERIFY(!database.database().inTransaction());
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), seen);
+        QCOMPARE(test::sampleNames(), seen);
         if (deleting)
             return;
         QCOMPARE(query.fieldByName("NOME").asString(), QString("meu"));
@@ -411,7 +403,7 @@ private slots:
         query.post();
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), (QStringList{"meu outra vez", "nome 2"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"meu outra vez", "nome 2"}));
     }
 
     // What the database makes of a value (a date without its milliseconds) is what the row
@@ -439,7 +431,7 @@ private slots:
             query.applyUpdates();
             query.commitUpdates();
         }
-        QCOMPARE(storedNames(), QStringList{"segundo"});
+        QCOMPARE(test::sampleNames(), QStringList{"segundo"});
         QCOMPARE(query.fieldByName("DATA").asDateTime(),
                  QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)));
     }
