@@ -103,6 +103,14 @@ QStringList deleteSql() {
             QStringLiteral(" where ID_DESTINO_ABATE = :OLD_ID_DESTINO_ABATE")};
 }
 
+// The row as the database holds it, locked until the save ends.
+QStringList refreshSql() {
+    return {QStringLiteral("select ") + kColumns.join(QStringLiteral(", ")),
+            QStringLiteral("  from ") + kTable,
+            QStringLiteral(" where ID_DESTINO_ABATE = :OLD_ID_DESTINO_ABATE"),
+            QStringLiteral("   for update")};
+}
+
 }  // namespace
 
 const QStringList& listQuery() {
@@ -138,7 +146,7 @@ const QStringList& listQuery() {
 }
 
 const db::UpdateSql& updateSql() {
-    static const db::UpdateSql sql{modifySql(), insertSql(), deleteSql()};
+    static const db::UpdateSql sql{modifySql(), insertSql(), deleteSql(), refreshSql()};
     return sql;
 }
 

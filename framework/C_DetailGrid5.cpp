@@ -13,17 +13,17 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "SessionPermissions.h"
 #include "SqlText.h"
-#include "host/StoredRoutines.h"
 #include "host/U_Rotinas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
-#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DetailGrid5.h"
@@ -85,12 +85,10 @@ TF_DetailGrid5::TF_DetailGrid5(const char* formName, QWidget* parent)
     buildPopupMenus();
     bindHandlers();
     OnShow = [this] { FormShow(); };
-    qApp->installEventFilter(this);
+    new ui::KeyPreview(this, [this](QWidget* sender, int& key) { FormKeyPress(sender, key); });
 }
 
-TF_DetailGrid5::~TF_DetailGrid5() {
-    qApp->removeEventFilter(this);
-}
+TF_DetailGrid5::~TF_DetailGrid5() = default;
 
 void TF_DetailGrid5::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
@@ -152,6 +150,10 @@ void TF_DetailGrid5::FormCreate() {
     OnCommit = [](bool) {};
     OnCancel = [] {};
     FirstTabField = focusWidget();
+    for (QWidget* control = nextInFocusChain(); !FirstTabField && control != this;
+         control = control->nextInFocusChain())
+        if (isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus))
+            FirstTabField = control;
 }
 
 void TF_DetailGrid5::FormShow() {
@@ -160,15 +162,10 @@ void TF_DetailGrid5::FormShow() {
 }
 
 void TF_DetailGrid5::readPermissions() {
-    db::Statement permissions(QStringLiteral("Data_Base"));
-    permissions.setSql({QStringLiteral("SELECT NVL(%1,0) NO_INSERT, NVL(%2,0) NO_UPDATE, "
-                                       "NVL(%3,0) NO_DELETE from DUAL")
-                            .arg(StoredRoutines::getNoInsert, StoredRoutines::getNoUpdate,
-                                 StoredRoutines::getNoDelete)});
-    permissions.open();
-    NO_Insert = permissions.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
-    NO_Update = permissions.fieldByName(QStringLiteral("NO_UPDATE")).asInteger() == 1;
-    NO_Delete = permissions.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+    const SessionPermissions permissions = readSessionPermissions();
+    NO_Insert = permissions.NO_Insert;
+    NO_Update = permissions.NO_Update;
+    NO_Delete = permissions.NO_Delete;
 }
 
 void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
@@ -230,27 +227,29 @@ void TF_DetailGrid5::restoreSavedObjects() {
 }
 
 // Records and disables every button and menu item but the close command, and makes every
-// data grid read-only. States recorded earlier and not yet restored are kept: they are the
-// ones from before the view-only mode.
+// data grid read-only. Every state is recorded before anything is disabled, since a menu
+// item follows its button. States recorded earlier and not yet restored are kept: they are
+// the ones from before the view-only mode.
 void TF_DetailGrid5::FormActivate() {
     if (!SaveObjectsNow)
         return;
     SaveObjectsNow = false;
-    const bool recorded = !SavedObjects.empty();
-    if (!recorded)
+    QList<QObject*> controls;
+    for (QObject* object : findChildren<QObject*>())
+        if (!savedClassOf(object).isEmpty() && object != B_Sair_ && object != Sair1_)
+            controls << object;
+    if (SavedObjects.empty()) {
         SavedObjects.emplace_back().OnShow = OnShow;
+        for (QObject* control : controls)
+            recordSavedObject(control, savedClassOf(control));
+    }
     OnShow = nullptr;
-    for (QObject* object : findChildren<QObject*>()) {
-        const QString savedClass = savedClassOf(object);
-        if (savedClass.isEmpty() || object == B_Sair_ || object == Sair1_)
-            continue;
-        if (!recorded)
-            recordSavedObject(object, savedClass);
-        if (auto* grid = qobject_cast<ui::DbGrid*>(object))
+    for (QObject* control : controls) {
+        if (auto* grid = qobject_cast<ui::DbGrid*>(control))
             grid->setReadOnly(true);
-        else if (auto* button = qobject_cast<QToolButton*>(object))
+        else if (auto* button = qobject_cast<QToolButton*>(control))
             button->setEnabled(false);
-        else if (auto* item = qobject_cast<QAction*>(object))
+        else if (auto* item = qobject_cast<QAction*>(control))
             item->setEnabled(false);
     }
 }
@@ -280,16 +279,21 @@ void TF_DetailGrid5::Cancela() {
     MainTable->cancelUpdates();
 }
 
+// The record step (post or delete), the apply of the cached change and OnCommit, in one
+// transaction that also ends one the caller left open.
+void TF_DetailGrid5::applyInOneTransaction(const std::function<void()>& step, bool deleting) {
+    db::Database& database = db::Database::byAlias(MainTable->databaseName());
+    db::Transaction save(database);
+    step();
+    MainTable->applyUpdates();
+    OnCommit(deleting);
+    save.commit();
+    database.commit();
+}
+
 void TF_DetailGrid5::Grava() {
     try {
-        db::Database& database = db::Database::byAlias(MainTable->databaseName());
-        db::Transaction save(database);
-        MainTable->post();
-        MainTable->applyUpdates();
-        OnCommit(false);
-        save.commit();
-        // A transaction the caller left open ends with the save.
-        database.commit();
+        applyInOneTransaction([this] { MainTable->post(); }, false);
     } catch (const db::RowChanged& changed) {
         Altera();
         offerReload(changed);
@@ -302,16 +306,17 @@ void TF_DetailGrid5::Grava() {
 }
 
 // Another session changed or removed the row since it was read: the user's input stays in
-// the row, unless the user chooses to read the row again (and lose it).
+// the row, unless the user chooses to read the row again (and lose it). A row that is gone
+// leaves the list, and the window closes.
 void TF_DetailGrid5::offerReload(const db::RowChanged& changed) {
     const QString question = changed.message() + QLatin1Char('\n') + text("IDS_2");
     if (ui::dialogs().messageDlg(question, ui::DialogType::Confirmation,
                                  ui::Button::Yes | ui::Button::No) != ui::Answer::Yes)
         return;
-    MainTable->refreshRecord();
-    if (MainTable->recNo() < 0 || !MainTable->active())
-        return;
-    Altera();
+    if (MainTable->refreshRecord())
+        Altera();
+    else
+        close();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
@@ -322,13 +327,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorn
         return;
     MainTable = &MTable;
     try {
-        db::Database& database = db::Database::byAlias(MainTable->databaseName());
-        db::Transaction remove(database);
-        MainTable->remove();
-        MainTable->applyUpdates();
-        OnCommit(true);
-        remove.commit();
-        database.commit();
+        applyInOneTransaction([this] { MainTable->remove(); }, true);
     } catch (...) {
         Cancela();
         throw;
@@ -469,18 +468,4 @@ bool TF_DetailGrid5::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         ui::Guard::run(this, [this] { FormActivate(); });
     return TF_Global_Form5::event(event);
-}
-
-// Key preview: a key pressed in one of this window's controls comes here before the control
-// sees it.
-bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* control = static_cast<QWidget*>(watched);
-    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (control != receiver || control->window() != this)
-        return false;
-    int key = static_cast<QKeyEvent*>(event)->key();
-    ui::Guard::run(this, [&] { FormKeyPress(control, key); });
-    return key == 0;
 }

@@ -145,7 +145,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -157,6 +156,7 @@ private:
     // Shows the window modally; afterwards an unsaved row is cancelled.
     void showModally();
     void cancelUnsavedRow();
+    void applyInOneTransaction(const std::function<void()>& step, bool deleting);
     void offerReload(const db::RowChanged& changed);
     bool recordChanged() const;
 

@@ -16,9 +16,8 @@
 
 #include "C_FiltroGlobal2.h"
 #include "ExportaCsv.h"
+#include "SessionPermissions.h"
 #include "SqlText.h"
-#include "host/StoredRoutines.h"
-#include "platform/db/Statement.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -189,6 +188,7 @@ void TF_EntryGrid5::buildPopupMenu() {
 }
 
 void TF_EntryGrid5::bindHandlers() {
+    ui::connectGuarded(B_Novo_, &QToolButton::clicked, this, [this] { B_NovoClick(); });
     ui::connectGuarded(B_Altera_, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
     ui::connectGuarded(B_Exclui_, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ui::connectGuarded(B_Localiza_, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
@@ -216,15 +216,10 @@ void TF_EntryGrid5::focusGrid() {
 }
 
 void TF_EntryGrid5::readPermissions() {
-    db::Statement permissions(QStringLiteral("Data_Base"));
-    permissions.setSql({QStringLiteral("SELECT NVL(%1,0) NO_INSERT, NVL(%2,0) NO_UPDATE, "
-                                       "NVL(%3,0) NO_DELETE from DUAL")
-                            .arg(StoredRoutines::getNoInsert, StoredRoutines::getNoUpdate,
-                                 StoredRoutines::getNoDelete)});
-    permissions.open();
-    NO_Insert = permissions.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
-    NO_Update = permissions.fieldByName(QStringLiteral("NO_UPDATE")).asInteger() == 1;
-    NO_Delete = permissions.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+    const SessionPermissions permissions = readSessionPermissions();
+    NO_Insert = permissions.NO_Insert;
+    NO_Update = permissions.NO_Update;
+    NO_Delete = permissions.NO_Delete;
 }
 
 void TF_EntryGrid5::FormClose(QCloseEvent*) {

@@ -40,7 +40,8 @@ public:
     virtual void FormKeyPress(QWidget* sender, int& key);
 
     // The record commands of the framework do nothing; a descendant hands MainTable to its
-    // detail editor. The framework binds no handler to B_Novo.
+    // detail editor.
+    virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     // Takes the focus away from every control of the window.

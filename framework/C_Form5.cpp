@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Toolbar.h"
 
 namespace {
@@ -45,12 +46,10 @@ TF_Single_Form5::TF_Single_Form5(const char* formName, QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu3_->popup(mapToGlobal(at)); });
     ui::connectGuarded(B_Sair_, &QToolButton::clicked, this, [this] { B_SairClick(); });
-    qApp->installEventFilter(this);
+    new ui::KeyPreview(this, [this](QWidget* sender, int& key) { FormKeyPress(sender, key); });
 }
 
-TF_Single_Form5::~TF_Single_Form5() {
-    qApp->removeEventFilter(this);
-}
+TF_Single_Form5::~TF_Single_Form5() = default;
 
 void TF_Single_Form5::FormCreate() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -67,18 +66,4 @@ void TF_Single_Form5::FormKeyPress(QWidget* sender, int& key) {
         return;
     key = 0;
     focusNextChild();
-}
-
-// Key preview: a key pressed in one of this window's controls comes here before the control
-// sees it. Only its first receiver counts, not the parents it may travel up to.
-bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* control = static_cast<QWidget*>(watched);
-    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (control != receiver || control->window() != this)
-        return false;
-    int key = static_cast<QKeyEvent*>(event)->key();
-    ui::Guard::run(this, [&] { FormKeyPress(control, key); });
-    return key == 0;
 }

@@ -29,8 +29,6 @@ public:
 protected:
     TF_Single_Form5(const char* formName, QWidget* parent);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QToolButton* B_Sair_;
     QMenu* PopupMenu3_;

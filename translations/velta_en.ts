@@ -720,4 +720,27 @@
       <translation>..</translation>
     </message>
   </context>
+  <context>
+    <name>F_DetailGrid5</name>
+    <message>
+      <source>&amp;Novo</source>
+      <translation>&amp;New</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>E&amp;xit</translation>
+    </message>
+    <message>
+      <source>IDS_0</source>
+      <translation>Do you delete record?</translation>
+    </message>
+    <message>
+      <source>IDS_1</source>
+      <translation>Do you save record?</translation>
+    </message>
+    <message>
+      <source>IDS_2</source>
+      <translation>Do you read the record again?</translation>
+    </message>
+  </context>
 </TS>

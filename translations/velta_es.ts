@@ -720,4 +720,27 @@
       <translation>..</translation>
     </message>
   </context>
+  <context>
+    <name>F_DetailGrid5</name>
+    <message>
+      <source>&amp;Novo</source>
+      <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>&amp;Salir</translation>
+    </message>
+    <message>
+      <source>IDS_0</source>
+      <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+      <source>IDS_1</source>
+      <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+      <source>IDS_2</source>
+      <translation>Desea leer el registro nuevamente?</translation>
+    </message>
+  </context>
 </TS>

@@ -117,7 +117,7 @@ void Query::rowRemoved(Row row, int index) {
 
 // Binds a statement's parameters to a row's values: a field's name to the value now, OLD_
 // and a field's name to the value as read.
-void Query::bindRow(Statement& statement, const Row& row) {
+void Query::bindRow(Statement& statement, const Row& row, bool written) {
     for (const Param& param : std::vector<Param>(statement.params())) {
         Field* field = findField(param.name());
         const bool old =
@@ -128,16 +128,17 @@ void Query::bindRow(Statement& statement, const Row& row) {
             throw Error(QStringLiteral("Parameter '%1' of an update statement names no field")
                             .arg(param.name()));
         statement.param(param.name())
-            .setValue(old ? row.originalAt(field->index()) : row.values.at(field->index()));
+            .setValue(old && !written ? row.originalAt(field->index())
+                                      : row.values.at(field->index()));
     }
 }
 
 // The row as the database holds it now, by the update object's refresh statement, locked
 // where the database locks rows; no row when it is gone.
-std::unique_ptr<Statement> Query::readCurrent(const Row& row) {
+std::unique_ptr<Statement> Query::readCurrent(const Row& row, bool written) {
     auto current = std::make_unique<Statement>(databaseName_);
     current->setSql(updateObject_->refreshSql);
-    bindRow(*current, row);
+    bindRow(*current, row, written);
     current->open();
     return current;
 }
@@ -155,7 +156,7 @@ void Query::requireRowAsRead(const Row& row) {
     }
 }
 
-void Query::applyChange(const Change& change) {
+void Query::applyChange(Change& change) {
     const QStringList& sql = change.kind == ChangeKind::Modify   ? updateObject_->modifySql
                              : change.kind == ChangeKind::Insert ? updateObject_->insertSql
                                                                  : updateObject_->deleteSql;
@@ -170,6 +171,15 @@ void Query::applyChange(const Change& change) {
     statement.execute();
     if (change.kind != ChangeKind::Insert)
         requireOneRow(statement.rowsAffected());
+    change.stored.clear();
+    if (change.kind == ChangeKind::Delete || updateObject_->refreshSql.isEmpty())
+        return;
+    const std::unique_ptr<Statement> stored = readCurrent(row, true);
+    for (int column = 0; !stored->eof() && column < stored->fieldCount(); ++column) {
+        const FieldValue value = stored->field(column);
+        if (const Field* field = findField(value.name()))
+            change.stored.emplace_back(field->index(), value.value());
+    }
 }
 
 void Query::applyUpdates() {
@@ -179,7 +189,7 @@ void Query::applyUpdates() {
     Connection& connection = Database::byAlias(databaseName_).connection();
     Transaction apply(connection);
     const std::pair written{connection.transactionNumber(), connection.savepointRollbacks()};
-    for (const Change& change : changes_)
+    for (Change& change : changes_)
         if (change.writtenIn != written)
             applyChange(change);
     apply.commit();
@@ -187,22 +197,24 @@ void Query::applyUpdates() {
         change.writtenIn = written;
 }
 
-void Query::refreshRecord() {
+bool Query::refreshRecord() {
     if (!updateObject_ || updateObject_->refreshSql.isEmpty())
         throw Error(QStringLiteral("The query has no statement that reads a row again"));
     cancel();
     const int index = recNo();
     if (index < 0)
-        return;
+        return false;
     Row& row = rows_[index];
     auto pending = changeOf(row.id);
     if (pending != changes_.end() && pending->kind == ChangeKind::Insert)
-        return;
+        return true;
     const std::unique_ptr<Statement> current = readCurrent(row);
     if (pending != changes_.end())
         changes_.erase(pending);
-    if (current->eof())
-        return discardRow(index);
+    if (current->eof()) {
+        discardRow(index);
+        return false;
+    }
     std::vector<QVariant> values = row.original ? row.original->unpack() : row.values.unpack();
     for (int column = 0; column < current->fieldCount(); ++column) {
         const FieldValue value = current->field(column);
@@ -213,15 +225,24 @@ void Query::refreshRecord() {
     row.original.reset();
     row.status = RowStatus::Unmodified;
     notify(DataEvent::RowChanged, index);
+    return true;
 }
 
 void Query::commitUpdates() {
     for (const Change& change : changes_) {
         if (change.deleted)
             continue;
-        Row& row = rows_[rowIndex(change.rowId)];
+        const int index = rowIndex(change.rowId);
+        Row& row = rows_[index];
         row.status = RowStatus::Unmodified;
         row.original.reset();
+        if (change.stored.empty())
+            continue;
+        std::vector<QVariant> values = row.values.unpack();
+        for (const auto& [field, value] : change.stored)
+            values[size_t(field)] = value;
+        row.values = PackedRow(values);
+        notify(DataEvent::RowChanged, index);
     }
     changes_.clear();
 }

@@ -46,9 +46,9 @@ public:
     void cancelUpdates();
     bool updatesPending() const { return !changes_.empty(); }
     // Reads the current row again through the update object's refresh statement, dropping
-    // its edit and its pending change; a row that is gone from the database leaves the
-    // dataset.
-    void refreshRecord();
+    // its edit and its pending change. False when the row is gone from the database: it
+    // leaves the dataset.
+    bool refreshRecord();
 
 protected:
     void openSource() override;
@@ -66,13 +66,17 @@ private:
         int deletedAt = -1;
         // Where it was written: the transaction, and the savepoint rollbacks it had seen.
         std::optional<std::pair<quint64, quint64>> writtenIn;
+        // The columns as the database stored them (field index, value), read back after the
+        // write, so that the row read next time is the row the database holds.
+        std::vector<std::pair<int, QVariant>> stored = {};
     };
 
     std::vector<Change>::iterator changeOf(long long rowId);
-    void bindRow(Statement& statement, const Row& row);
-    std::unique_ptr<Statement> readCurrent(const Row& row);
+    // OLD_ parameters take the values as read, or, once the row is written, the values now.
+    void bindRow(Statement& statement, const Row& row, bool written = false);
+    std::unique_ptr<Statement> readCurrent(const Row& row, bool written = false);
     void requireRowAsRead(const Row& row);
-    void applyChange(const Change& change);
+    void applyChange(Change& change);
     void revert(Change& change);
 
     QString databaseName_;

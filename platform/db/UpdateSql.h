@@ -15,7 +15,7 @@ struct UpdateSql {
     // until the transaction ends where the database locks rows ("FOR UPDATE" is written
     // only where the database has it). When given, a modify or delete is written only while
     // the columns it reads still hold what was read; refreshing a row reads it through it.
-    QStringList refreshSql;
+    QStringList refreshSql = {};
 };
 
 }  // namespace db

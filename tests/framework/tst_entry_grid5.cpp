@@ -18,6 +18,8 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "support/RecordedErrors.h"
+#include "support/Rows.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -26,18 +28,11 @@ using SqlText::kClausulaOrderBy;
 using SqlText::kClausulaWhere;
 using SqlText::orderedBy;
 using test::execute;
+using test::forbid;
+using test::RecordedErrors;
 using test::TestDatabase;
 
 namespace {
-
-// The session user's permission row: 1 forbids.
-void forbid(int insert, int update, int remove) {
-    execute(QString("INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, "
-                    "NO_DELETE) SELECT USER, %1, %2, %3 FROM DUAL")
-                .arg(insert)
-                .arg(update)
-                .arg(remove));
-}
 
 ui::GridColumn gridColumn(const char* field) {
     ui::GridColumn column;
@@ -105,17 +100,6 @@ class CountingList : public SampleList {
 public:
     void B_AlteraClick() override { ++alteraClicks; }
     int alteraClicks = 0;
-};
-
-// Records the exceptions that reach the exception event while it lives.
-class RecordedErrors {
-public:
-    RecordedErrors() {
-        ui::Guard::setExceptionHandler(
-            [this](QObject*, const std::exception& error) { messages << error.what(); });
-    }
-    ~RecordedErrors() { ui::Guard::clearExceptionHandler(); }
-    QStringList messages;
 };
 
 template <typename Window>

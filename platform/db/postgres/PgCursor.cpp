@@ -41,12 +41,18 @@ bool returnsRows(QStringView sql) {
            word.compare(u"WITH", Qt::CaseInsensitive) == 0;
 }
 
+// A SELECT that locks its rows cannot read through a cursor that outlives its transaction:
+// it runs at once, and its rows (those of one record) come in one result.
+bool locksRows(QStringView sql) {
+    return sql.trimmed().endsWith(u"FOR UPDATE", Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 PgCursor::PgCursor(PgConnection& connection, const NativeStatement& statement)
     : connection_(&connection),
       sql_(statement.sql.toUtf8()),
-      query_(returnsRows(statement.sql)),
+      query_(returnsRows(statement.sql) && !locksRows(statement.sql)),
       values_(statement.paramNames.size()),
       params_(statement.paramNames.size()) {
     connection.attach(this);

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Language.h"
+#include "support/Rows.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -22,14 +23,12 @@ const db::UpdateSql kSampleUpdates{
     {"insert into velta.amostra (id, nome) values (:id, :nome)"},
     {"delete /*PRG#7731*/ from velta.amostra where id = :old_id"}};
 
-QStringList storedNames() {
-    db::Statement read;
-    read.setSql({"select nome from velta.amostra order by id"});
-    QStringList names;
-    for (read.open(); !read.eof(); read.next())
-        names << read.field(0).asString();
-    return names;
-}
+// The sample statements with the read of the row as it stands, which the writes check.
+const db::UpdateSql kCheckedUpdates{
+    kSampleUpdates.modifySql,
+    kSampleUpdates.insertSql,
+    kSampleUpdates.deleteSql,
+    {"select id, nome, data from velta.amostra where id = :old_id for update"}};
 
 // A query over the sample table, open, with the sample update statements.
 struct SampleQuery {
@@ -158,13 +157,13 @@ private slots:
         query.fieldByName("ID").setAsFloat(10);
         query.post();
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2", "nome 3"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2", "nome 3"}));
 
         query.applyUpdates();
         QVERIFY(query.updatesPending());
         query.commitUpdates();
         QVERIFY(!query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 3", "quarto", "primeiro"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 3", "quarto", "primeiro"}));
     }
 
     void cancelledChangesReturnTheRowsAsRead_data() { test::addBackendRows(); }
@@ -210,13 +209,13 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(db::Error, query.applyUpdates());
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2"}));
         QCOMPARE(query.fieldByName("NOME").asString(), QString("novo"));
 
         updates.insertSql = kSampleUpdates.insertSql;
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), (QStringList{"mudado", "nome 2", "novo"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"mudado", "nome 2", "novo"}));
     }
 
     // A modify or delete that finds its row gone writes nothing and must not pass for saved.
@@ -263,7 +262,7 @@ private slots:
         }
         SecondSession second(database);
         second.act(other);
-        const QStringList seen = storedNames();
+        const QStringList seen = test::sampleNames();
 
         if (inTransaction)
             database.database().startTransaction();
@@ -276,15 +275,15 @@ private slots:
         QCOMPARE(database.database().inTransaction(), inTransaction);
         database.database().commit();
         QVERIFY(query.updatesPending());
-        QCOMPARE(storedNames(), seen);
+        QCOMPARE(test::sampleNames(), seen);
         QCOMPARE(query.fetchedRows(), deleting ? 2 : 3);
 
         // Every change is still there to be saved once the row is back.
         second.undo(other);
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), deleting ? QStringList({"segundo", "nome 3"})
-                                         : QStringList({"primeiro", "segundo", "nome 3"}));
+        QCOMPARE(test::sampleNames(), deleting ? QStringList({"segundo", "nome 3"})
+                                               : QStringList({"primeiro", "segundo", "nome 3"}));
     }
 
     // A save that fails because the database is out of reach keeps every change, and the same
@@ -319,7 +318,7 @@ private slots:
         other->rollback();
         query.applyUpdates();
         query.commitUpdates();
-        QCOMPARE(storedNames(), QStringList{"mudado"});
+        QCOMPARE(test::sampleNames(), QStringList{"mudado"});
     }
 
     // Statements made only of comments write nothing and need no row.
@@ -342,7 +341,99 @@ private slots:
         query.applyUpdates();
         query.commitUpdates();
         QVERIFY(!query.updatesPending());
-        QCOMPARE(storedNames(), (QStringList{"nome 1", "nome 2"}));
+        QCOMPARE(test::sampleNames(), (QStringList{"nome 1", "nome 2"}));
+    }
+
+    // Another session changes a column, not the key, of a row this one changed or deleted:
+    // the write stops instead of overwriting it, every change stays pending, and reading the
+    // row again shows what the other session stored (or drops the row it deleted).
+    void otherSessionsChangeIsNotOverwritten_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("other");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const QString changes = "update velta.amostra set nome = 'dele' where id = 1";
+            const QString removes = "delete from velta.amostra where id = 1";
+            QTest::newRow(qPrintable(prefix + "modify, other changes"))
+                << backend << false << changes;
+            QTest::newRow(qPrintable(prefix + "modify, other deletes"))
+                << backend << false << removes;
+            QTest::newRow(qPrintable(prefix + "delete, other changes"))
+                << backend << true << changes;
+        });
+    }
+    void otherSessionsChangeIsNotOverwritten() {
+        QFETCH(Backend, backend);
+        QFETCH(bool, deleting);
+        QFETCH(QString, other);
+        TestDatabase database(backend);
+        database.createSampleTable(2);
+        SampleQuery sample;
+        Query& query = sample.query;
+        query.setUpdateObject(&kCheckedUpdates);
+        if (deleting) {
+            query.remove();
+        } else {
+            query.edit();
+            query.fieldByName("NOME").setAsString("meu");
+            query.post();
+        }
+        SecondSession second(database);
+        second.execute(other);
+        const QStringList seen = test::sampleNames();
+
+        QVERIFY_THROWS_EXCEPTION(db::RowChanged, query.applyUpdates());
+        QVERIFY(!database.database().inTransaction());
+        QVERIFY(query.updatesPending());
+        QCOMPARE(test::sampleNames(), seen);
+        if (deleting)
+            return;
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("meu"));
+
+        QCOMPARE(query.refreshRecord(), seen.size() == 2);
+        QVERIFY(!query.updatesPending());
+        if (seen.size() == 1) {
+            QCOMPARE(query.fetchedRows(), 1);
+            QCOMPARE(query.fieldByName("ID").asInteger(), 2);
+            return;
+        }
+        QCOMPARE(query.fieldByName("NOME").asString(), QString("dele"));
+        query.edit();
+        query.fieldByName("NOME").setAsString("meu outra vez");
+        query.post();
+        query.applyUpdates();
+        query.commitUpdates();
+        QCOMPARE(test::sampleNames(), (QStringList{"meu outra vez", "nome 2"}));
+    }
+
+    // What the database makes of a value (a date without its milliseconds) is what the row
+    // holds after the save, so that the next save of the same row finds it as read.
+    void rowSavedAgainIsNotTakenForAnotherUsersChange_data() { test::addBackendRows(); }
+    void rowSavedAgainIsNotTakenForAnotherUsersChange() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1);
+        const db::UpdateSql updates{
+            {"update velta.amostra set nome = :nome, data = :data where id = :old_id"},
+            {},
+            {},
+            kCheckedUpdates.refreshSql};
+        Query query;
+        query.setSql({"select id, nome, data from velta.amostra"});
+        query.setUpdateObject(&updates);
+        query.open();
+        const QDateTime withMilliseconds(QDate(2026, 3, 14), QTime(15, 9, 26, 400));
+        for (const char* name : {"primeiro", "segundo"}) {
+            query.edit();
+            query.fieldByName("NOME").setAsString(name);
+            query.fieldByName("DATA").setAsDateTime(withMilliseconds);
+            query.post();
+            query.applyUpdates();
+            query.commitUpdates();
+        }
+        QCOMPARE(test::sampleNames(), QStringList{"segundo"});
+        QCOMPARE(query.fieldByName("DATA").asDateTime(),
+                 QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)));
     }
 
     // The user reads why the save failed in the language of the session.
