@@ -566,6 +566,9 @@
         <source>Identificação</source>
         <translation>Identification</translation>
     </message>
+</context>
+<context>
+    <name>F_DetailGrid5</name>
     <message>
         <source>&amp;Log Ponto Controle</source>
         <translation>&amp;Log Control Point</translation>

@@ -566,6 +566,9 @@
         <source>Identificação</source>
         <translation>Identificación</translation>
     </message>
+</context>
+<context>
+    <name>F_DetailGrid5</name>
     <message>
         <source>&amp;Log Ponto Controle</source>
         <translation>&amp;Log Punto Control</translation>

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -207,6 +208,31 @@ private slots:
         QCOMPARE(column(1, "DESCRICAO").toString(), QString("DA"));
         QCOMPARE(window->MainTable.fieldByName("DESCRICAO").asString(), QString("DA"));
         QVERIFY(!window->MainTable.updatesPending());
+    }
+
+    // A session that may not change records sees the record with every button of the
+    // editor disabled, "&Log Ponto Controle" and the search buttons included, and the
+    // identification grid, which stores at once, read-only.
+    void viewOnlyChange() {
+        TestDatabase database(Backend::Sqlite);
+        addDestino(1, "PA", "P");
+        execute(
+            "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "SELECT USER, 0, 1, 0 FROM DUAL");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QStringList usable;
+        bool gridReadOnly = false;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     for (QToolButton* button : editor.findChildren<QToolButton*>())
+                         if (button->isEnabled() && !qobject_cast<QTabBar*>(button->parent()))
+                             usable << button->objectName();
+                     gridReadOnly = control<ui::DbGrid>(editor, "grdPontoControle")->isReadOnly();
+                 });
+        QCOMPARE(usable, QStringList{"B_Sair"});
+        QVERIFY(gridReadOnly);
+        QVERIFY(dialogs.texts().isEmpty());
     }
 
     // The double click on the list opens the editor on the current row.
