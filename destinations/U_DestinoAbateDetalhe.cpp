@@ -1,6 +1,7 @@
 #include "U_DestinoAbateDetalhe.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -30,6 +31,23 @@ void paintInput(QWidget* input, bool enabled) {
     input->setPalette(palette);
 }
 
+// A speed button wide enough for its longest caption (the Portuguese one) in its bold font.
+void widenForCaption(QToolButton* button) {
+    constexpr int kMargin = 12;
+    const int width = button->fontMetrics().horizontalAdvance(QStringLiteral("Log Ponto Controle"));
+    button->setFixedWidth(std::max(button->width(), width + kMargin));
+}
+
+// The editor's own command sits with the record commands, before the divider that sets
+// "&Sair" apart.
+void placeBeforeDivider(QToolButton* button) {
+    auto* row = static_cast<QBoxLayout*>(button->parentWidget()->layout());
+    row->removeWidget(button);
+    row->insertWidget(row->indexOf(button->parentWidget()->findChild<QWidget*>(
+                          QStringLiteral("Template_Separator2"))),
+                      button);
+}
+
 int asInteger(const QString& text) {
     return qRound(text.trimmed().toDouble());
 }
@@ -45,6 +63,8 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWi
     b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
                                         style()->standardIcon(QStyle::SP_FileDialogInfoView),
                                         "&Log Ponto Controle", "Log Ponto Controle 1");
+    widenForCaption(b_log_);
+    placeBeforeDivider(b_log_);
     ui::bindControls(clientArea(), recordSource_);
 
     qryPontoControle.setSql(
@@ -95,16 +115,17 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
 }
 
 void TF_DestinoAbateDetalhe::showIdentificationColumns() {
-    const auto column = [](const char* field, const char* title, bool readOnly) {
+    const auto column = [](const char* field, const char* title, int width, bool readOnly) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
         column.title = QCoreApplication::translate("F_DestinoAbateDetalhe", title);
+        column.width = width;
         column.readOnly = readOnly;
         return column;
     };
-    ui_->grdPontoControle->setColumns({column("SIGLA", "Sigla", true),
-                                       column("DESCRICAO_SIGLA", "Descrição Sigla", true),
-                                       column("IDENTIFICACAO_SIGLA", "Identificação", false)});
+    ui_->grdPontoControle->setColumns({column("SIGLA", "Sigla", 80, true),
+                                       column("DESCRICAO_SIGLA", "Descrição Sigla", 200, true),
+                                       column("IDENTIFICACAO_SIGLA", "Identificação", 300, false)});
 }
 
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {
