@@ -12,6 +12,7 @@
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DestinoAbateDetalhe.h"
@@ -109,6 +110,8 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
     ui::connectGuarded(ui_->PageControl1, &QTabWidget::currentChanged, this,
                        [this] { PageControl1Change(); });
     ui::connectGuarded(b_log_, &QToolButton::clicked, this, [this] { b_logClick(); });
+    ui_->DBEdit4->onExit = [this](QWidget* sender) { DBEdit4Exit(sender); };
+    ui_->DBEditLayoutEtq->onExit = [this](QWidget* sender) { DBEditLayoutEtqExit(sender); };
     qryPontoControle.afterPost = [this](db::DataSet& dataSet) {
         qryPontoControleAfterPost(dataSet);
     };
@@ -277,6 +280,32 @@ void TF_DestinoAbateDetalhe::B_GravaClick() {
         qryPontoControle.state() == db::DataSetState::Insert)
         qryPontoControle.post();
     TF_DetailGrid5::B_GravaClick();
+}
+
+void TF_DestinoAbateDetalhe::DBEdit4Exit(QWidget*) {
+    const QString layout = ui_->DBEdit4->text();
+    db::DataSet* dataSet = record();
+    if (layout.isEmpty() || !dataSet ||
+        LayoutExportacaoAtivo(dataSet->fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asFloat()) !=
+            0)
+        return;
+    ui::dialogs().messageDlg(
+        QCoreApplication::translate("F_DestinoAbateDetalhe",
+                                    "O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+            .arg(layout),
+        ui::DialogType::Error, ui::Button::Ok);
+}
+
+void TF_DestinoAbateDetalhe::DBEditLayoutEtqExit(QWidget*) {
+    db::DataSet* dataSet = record();
+    if (!dataSet)
+        return;
+    const QVariant descricao =
+        BuscaCampo(QStringLiteral("VELTA_VEN.LAYOUT_EXP"), QStringLiteral("DESCRICAO"),
+                   QStringLiteral("ID_LAYOUT_EXP"), QString(),
+                   dataSet->fieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA")).asFloat());
+    editRecord();
+    dataSet->fieldByName(QStringLiteral("DESCRICAO_LAYOUT")).setValue(descricao);
 }
 
 void TF_DestinoAbateDetalhe::qryPontoControleAfterPost(db::DataSet&) {

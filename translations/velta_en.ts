@@ -219,6 +219,10 @@
 <context>
     <name>F_DestinoAbateDetalhe</name>
     <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>The Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
         <source>Destino Detalhe</source>
         <translation>Destination Detail</translation>
     </message>

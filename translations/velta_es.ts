@@ -219,6 +219,10 @@
 <context>
     <name>F_DestinoAbateDetalhe</name>
     <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
         <source>Destino Detalhe</source>
         <translation>Destino Detalle</translation>
     </message>
