@@ -1,6 +1,7 @@
 #include "U_DestinoAbateDetalhe.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -11,6 +12,7 @@
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DestinoAbateDetalhe.h"
@@ -30,6 +32,23 @@ void paintInput(QWidget* input, bool enabled) {
     input->setPalette(palette);
 }
 
+// A speed button wide enough for its longest caption (the Portuguese one) in its bold font.
+void widenForCaption(QToolButton* button) {
+    constexpr int kMargin = 12;
+    const int width = button->fontMetrics().horizontalAdvance(QStringLiteral("Log Ponto Controle"));
+    button->setFixedWidth(std::max(button->width(), width + kMargin));
+}
+
+// The editor's own command sits with the record commands, before the divider that sets
+// "&Sair" apart.
+void placeBeforeDivider(QToolButton* button) {
+    auto* row = static_cast<QBoxLayout*>(button->parentWidget()->layout());
+    row->removeWidget(button);
+    row->insertWidget(row->indexOf(button->parentWidget()->findChild<QWidget*>(
+                          QStringLiteral("Template_Separator2"))),
+                      button);
+}
+
 int asInteger(const QString& text) {
     return qRound(text.trimmed().toDouble());
 }
@@ -47,6 +66,8 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWi
     b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
                                         style()->standardIcon(QStyle::SP_FileDialogInfoView),
                                         "&Log Ponto Controle", "Log Ponto Controle 1");
+    widenForCaption(b_log_);
+    placeBeforeDivider(b_log_);
     ui::bindControls(clientArea(), recordSource_);
 
     qryPontoControle.setSql(
@@ -91,22 +112,25 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
     ui::connectGuarded(ui_->PageControl1, &QTabWidget::currentChanged, this,
                        [this] { PageControl1Change(); });
     ui::connectGuarded(b_log_, &QToolButton::clicked, this, [this] { b_logClick(); });
+    ui_->DBEdit4->onExit = [this](QWidget* sender) { DBEdit4Exit(sender); };
+    ui_->DBEditLayoutEtq->onExit = [this](QWidget* sender) { DBEditLayoutEtqExit(sender); };
     qryPontoControle.afterPost = [this](db::DataSet& dataSet) {
         qryPontoControleAfterPost(dataSet);
     };
 }
 
 void TF_DestinoAbateDetalhe::showIdentificationColumns() {
-    const auto column = [](const char* field, const char* title, bool readOnly) {
+    const auto column = [](const char* field, const char* title, int width, bool readOnly) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
         column.title = QCoreApplication::translate("F_DestinoAbateDetalhe", title);
+        column.width = width;
         column.readOnly = readOnly;
         return column;
     };
-    ui_->grdPontoControle->setColumns({column("SIGLA", "Sigla", true),
-                                       column("DESCRICAO_SIGLA", "Descrição Sigla", true),
-                                       column("IDENTIFICACAO_SIGLA", "Identificação", false)});
+    ui_->grdPontoControle->setColumns({column("SIGLA", "Sigla", 80, true),
+                                       column("DESCRICAO_SIGLA", "Descrição Sigla", 200, true),
+                                       column("IDENTIFICACAO_SIGLA", "Identificação", 300, false)});
 }
 
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {
@@ -258,6 +282,32 @@ void TF_DestinoAbateDetalhe::B_GravaClick() {
         qryPontoControle.state() == db::DataSetState::Insert)
         qryPontoControle.post();
     TF_DetailGrid5::B_GravaClick();
+}
+
+void TF_DestinoAbateDetalhe::DBEdit4Exit(QWidget*) {
+    const QString layout = ui_->DBEdit4->text();
+    db::DataSet* dataSet = record();
+    if (layout.isEmpty() || !dataSet ||
+        LayoutExportacaoAtivo(dataSet->fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asFloat()) !=
+            0)
+        return;
+    ui::dialogs().messageDlg(
+        QCoreApplication::translate("F_DestinoAbateDetalhe",
+                                    "O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+            .arg(layout),
+        ui::DialogType::Error, ui::Button::Ok);
+}
+
+void TF_DestinoAbateDetalhe::DBEditLayoutEtqExit(QWidget*) {
+    db::DataSet* dataSet = record();
+    if (!dataSet)
+        return;
+    const QVariant descricao =
+        BuscaCampo(QStringLiteral("VELTA_VEN.LAYOUT_EXP"), QStringLiteral("DESCRICAO"),
+                   QStringLiteral("ID_LAYOUT_EXP"), QString(),
+                   dataSet->fieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA")).asFloat());
+    editRecord();
+    dataSet->fieldByName(QStringLiteral("DESCRICAO_LAYOUT")).setValue(descricao);
 }
 
 void TF_DestinoAbateDetalhe::qryPontoControleAfterPost(db::DataSet&) {

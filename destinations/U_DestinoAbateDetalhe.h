@@ -64,6 +64,12 @@ public:
     virtual void chkContraMarcaClick();
     virtual void DBCheckBoxEtiquetaClick();
 
+    // Leaving the deboning label layout warns when that layout is inactive or unknown; the
+    // value stays for the save to refuse.
+    virtual void DBEdit4Exit(QWidget* sender);
+    // Leaving the auxiliary label layout shows its description, active or not.
+    virtual void DBEditLayoutEtqExit(QWidget* sender);
+
     // Applies an edited identification at once.
     virtual void qryPontoControleAfterPost(db::DataSet& dataSet);
 

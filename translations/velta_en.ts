@@ -684,6 +684,10 @@
       <source>Log Ponto Controle 1</source>
       <translation>Control Point 1 Log</translation>
     </message>
+    <message>
+      <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+      <translation>The Layout (%1) is inactive! Please check! </translation>
+    </message>
   </context>
   <context>
     <name>DestinoAbateProcedencias</name>
@@ -741,6 +745,14 @@
     <message>
       <source>IDS_2</source>
       <translation>Do you read the record again?</translation>
+    </message>
+    <message>
+      <source>&amp;Log Ponto Controle</source>
+      <translation>&amp;Log Control Point</translation>
+    </message>
+    <message>
+      <source>Log Ponto Controle 1</source>
+      <translation>Control Point 1 Log</translation>
     </message>
   </context>
 </TS>

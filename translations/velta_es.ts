@@ -684,6 +684,10 @@
       <source>Log Ponto Controle 1</source>
       <translation>Log Punto Control 1</translation>
     </message>
+    <message>
+      <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+      <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
   </context>
   <context>
     <name>DestinoAbateProcedencias</name>
@@ -741,6 +745,14 @@
     <message>
       <source>IDS_2</source>
       <translation>Desea leer el registro nuevamente?</translation>
+    </message>
+    <message>
+      <source>&amp;Log Ponto Controle</source>
+      <translation>&amp;Log Punto Control</translation>
+    </message>
+    <message>
+      <source>Log Ponto Controle 1</source>
+      <translation>Log Punto Control 1</translation>
     </message>
   </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +99,7 @@ void type(TF_DestinoAbateDetalhe& editor, const char* name, const QString& text)
     auto* edit = control<QLineEdit>(editor, name);
     edit->setFocus();
     edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
 }
 
@@ -209,6 +211,31 @@ private slots:
         QCOMPARE(column(1, "DESCRICAO").toString(), QString("DA"));
         QCOMPARE(window->MainTable.fieldByName("DESCRICAO").asString(), QString("DA"));
         QVERIFY(!window->MainTable.updatesPending());
+    }
+
+    // A session that may not change records sees the record with every button of the
+    // editor disabled, "&Log Ponto Controle" and the search buttons included, and the
+    // identification grid, which stores at once, read-only.
+    void viewOnlyChange() {
+        TestDatabase database(Backend::Sqlite);
+        addDestino(1, "PA", "P");
+        execute(
+            "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "SELECT USER, 0, 1, 0 FROM DUAL");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QStringList usable;
+        bool gridReadOnly = false;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     for (QToolButton* button : editor.findChildren<QToolButton*>())
+                         if (button->isEnabled() && !qobject_cast<QTabBar*>(button->parent()))
+                             usable << button->objectName();
+                     gridReadOnly = control<ui::DbGrid>(editor, "grdPontoControle")->isReadOnly();
+                 });
+        QCOMPARE(usable, QStringList{"B_Sair"});
+        QVERIFY(gridReadOnly);
+        QVERIFY(dialogs.texts().isEmpty());
     }
 
     // The double click on the list opens the editor on the current row.
@@ -477,6 +504,73 @@ private slots:
                               control<QTabWidget>(editor, "PageControl1")->currentIndex() == 0};
                  });
         QCOMPARE(shown, QList<bool>({false, false, true, true, false, false, true, true}));
+    }
+
+    // Leaving a label layout: the deboning one warns when the layout is inactive or unknown
+    // and keeps the value; the auxiliary one shows the description of any layout, without
+    // a warning.
+    void layoutCheckedOnLeaving_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("descricao");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const auto row = [&](const char* name, const char* edit, const char* typed,
+                                 QStringList messages, const char* descricao = "") {
+                QTest::newRow(qPrintable(prefix + name))
+                    << backend << QString(edit) << QString(typed) << messages << QString(descricao);
+            };
+            row("deboning active", "DBEdit4", "10", {});
+            row("deboning inactive", "DBEdit4", "11",
+                {"O Layout (11) encontra-se inativo! Por favor, verifique! "});
+            row("deboning unknown", "DBEdit4", "99",
+                {"O Layout (99) encontra-se inativo! Por favor, verifique! "});
+            row("deboning empty", "DBEdit4", "", {});
+            row("auxiliary active", "DBEditLayoutEtq", "10", {}, "Etiqueta ativa");
+            row("auxiliary inactive", "DBEditLayoutEtq", "11", {}, "Etiqueta inativa");
+            row("auxiliary unknown", "DBEditLayoutEtq", "99", {});
+        });
+    }
+    void layoutCheckedOnLeaving() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, descricao);
+        TestDatabase database(backend);
+        execute({"INSERT INTO VELTA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO)",
+                 "SELECT 10, 'Etiqueta ativa', 1 FROM DUAL UNION ALL "
+                 "SELECT 11, 'Etiqueta inativa', 0 FROM DUAL"});
+        addDestino(1, "PA", "P",
+                   {{"IMPRIME_ETIQUETA", 1},
+                    {"IMPRIMIR_ETIQUETA_P1", 1},
+                    {"ID_LAYOUT_ETIQUETA", 10},
+                    {"LAYOUT_ETIQUETA", 10}});
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        QString shown;
+        QVariant layout;
+        QStringList texts;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     auto* pages = control<QTabWidget>(editor, "PageControl1");
+                     pages->setCurrentWidget(
+                         control(editor, edit == "DBEdit4" ? "TabSheet2" : "tbPontoControle"));
+                     control<QTabWidget>(editor, "PageControl3")
+                         ->setCurrentWidget(control(editor, "tbPontoControle1Etiqueta"));
+                     type(editor, qPrintable(edit), typed);
+                     control(editor, "DBEdit2")->setFocus();
+                     texts = dialogs.texts();
+                     shown = window->MainTable.fieldByName("DESCRICAO_LAYOUT").asString();
+                     layout = window->MainTable.fieldByName("LAYOUT_ETIQUETA").value();
+                 });
+        QCOMPARE(texts, messages);
+        if (edit == "DBEditLayoutEtq")
+            QCOMPARE(shown, descricao);
+        else
+            QCOMPARE(layout.toString(), typed);
     }
 
     // A destination never validates the carcasses' sex: the show clears the column.
