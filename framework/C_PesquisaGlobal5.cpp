@@ -80,7 +80,3 @@ void TF_PesquisaGlobal5::QueryAfterOpen(db::DataSet& dataSet) {
     for (int column = 0; column < dataSet.fieldCount(); ++column)
         grid_->setColumnHidden(column, isRowId(dataSet.field(column).fieldName()));
 }
-
-void TF_PesquisaGlobal5::Word_SearchChange() {
-    B_Localiza()->setEnabled(!Word_Search_->text().isEmpty());
-}

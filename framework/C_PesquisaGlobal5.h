@@ -33,8 +33,6 @@ public:
     virtual void B_LocalizaClick();
     // Hides every column named ROWID.
     virtual void QueryAfterOpen(db::DataSet& dataSet);
-    // B_Localiza is enabled exactly while there is a text to search for.
-    void Word_SearchChange() override;
 
     ui::DbGrid* DBGrid1() const { return grid_; }
     // The style of the current opening: 1 with the search panel, 0 without.

@@ -285,6 +285,11 @@ void TF_PesquisaBase::Localizar1Click() {
     grid_->setFocus();
 }
 
+void TF_PesquisaBase::Word_SearchChange() {
+    if (B_Localiza_)
+        B_Localiza_->setEnabled(!Word_Search_->text().isEmpty());
+}
+
 void TF_PesquisaBase::Word_SearchKeyDown(int& key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;

@@ -52,7 +52,8 @@ public:
     virtual void Localizar1Click();
     // Enter runs the search.
     virtual void Word_SearchKeyDown(int& key);
-    virtual void Word_SearchChange() {}
+    // B_Localiza, where there is one, is enabled exactly while there is a text to search for.
+    virtual void Word_SearchChange();
     // Orders the rows by the clicked column, ascending; the search condition stays.
     virtual void DBGrid1TitleClick(int column);
 
