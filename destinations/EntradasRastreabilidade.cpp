@@ -53,16 +53,9 @@ void refuse(const QString& message) {
     throw db::Abort();
 }
 
-// The stop time as typed: blank positions of the mask read as zeros.
-QString typedTime(const QLineEdit* edit) {
-    QString text = edit->displayText();
-    return text.replace(u'_', u'0');
-}
-
 // Nothing typed in any position of the stop time.
-bool isBlank(const QLineEdit* edit) {
-    const QString text = edit->displayText();
-    return std::none_of(text.begin(), text.end(), [](QChar each) { return each.isDigit(); });
+bool isBlank(const QString& time) {
+    return std::none_of(time.begin(), time.end(), [](QChar each) { return each.isDigit(); });
 }
 
 }  // namespace
@@ -86,9 +79,11 @@ TEntradasRastreabilidade::TEntradasRastreabilidade(QWidget* window, ui::DataSour
         windowControl<QWidget>(window, "edtMotivoBloqueio"), btnMotivoBloqueio_,
         [this] { btnMotivoBloqueioClick(); }, [this] { edtMotivoBloqueioExit(); });
     // The stop time reads its blank positions from the edit, before the edit writes its text.
-    tempoParada_ = new TEntradaCodigo(
-        edtTempoParada_, nullptr, {}, [this] { edtTempoParadaExit(); },
-        TEntradaCodigo::Input::InTheEdit);
+    tempoParada_ =
+        new TEntradaCodigo(edtTempoParada_, nullptr, {}, [this] { edtTempoParadaExit(); });
+    // The edit writes its text without its blank positions; the time keeps them as typed.
+    connect(edtTempoParada_, &QLineEdit::textEdited, this,
+            [this] { typedStopTime_ = edtTempoParada_->displayText(); });
     inputs_ = {motivoCronologia_, setorResponsavel_, motivoBloqueio_, tempoParada_};
     ui::connectGuarded(ckbGerarProducaoBloqueada_, &QCheckBox::toggled, this,
                        [this] { ckbGerarProducaoBloqueadaClick(); });
@@ -239,10 +234,15 @@ void TEntradasRastreabilidade::setUsable(QWidget* control, bool usable) {
     control->setPalette(palette);
 }
 
+// The stop time as the user last typed it, or as the edit shows it.
+QString TEntradasRastreabilidade::typedStopTime() const {
+    return typedStopTime_.isNull() ? edtTempoParada_->displayText() : typedStopTime_;
+}
+
 void TEntradasRastreabilidade::edtTempoParadaPropertiesValidate() {
-    if (isBlank(edtTempoParada_))
+    if (isBlank(typedStopTime()))
         return;
-    const QString time = typedTime(edtTempoParada_);
+    const QString time = QString(typedStopTime()).replace(u'_', u'0');
     const std::optional<double> hour = RegionalSettings::readNumber(time.mid(0, 2));
     const std::optional<double> minute = RegionalSettings::readNumber(time.mid(3, 2));
     if (!hour || !minute || *hour > 23 || *minute > 59) {
@@ -254,11 +254,13 @@ void TEntradasRastreabilidade::edtTempoParadaPropertiesValidate() {
 // A blank input over a record without a stop time leaves it without one.
 void TEntradasRastreabilidade::edtTempoParadaExit() {
     edtTempoParadaPropertiesValidate();
-    const QString time = typedTime(edtTempoParada_);
-    const bool blank = isBlank(edtTempoParada_);
-    if (!blank && edtTempoParada_->displayText() != time)
+    const bool blank = isBlank(typedStopTime());
+    const QString time = QString(typedStopTime()).replace(u'_', u'0');
+    typedStopTime_ = QString();
+    if (!blank && edtTempoParada_->displayText() != time) {
         edtTempoParada_->setText(time);
-    tempoParada_->commitInput();
+        tempoParada_->commitInput();
+    }
     const double fraction = blank ? 0 : HoraParaFracaoDia(time);
     const db::Field& stored = record().fieldByName(QStringLiteral("TEMPO_PARADA_LOTE"));
     if (stored.isNull() ? blank : std::abs(stored.asFloat() - fraction) < 1e-9)

@@ -75,6 +75,7 @@ private:
                         const QString& descriptionField, const QString& keyField,
                         const QString& message);
     void setUsable(QWidget* control, bool usable);
+    QString typedStopTime() const;
 
     QWidget* window_;
     ui::DataSource* source_;
@@ -87,4 +88,6 @@ private:
     TEntradaCodigo* setorResponsavel_;
     TEntradaCodigo* motivoBloqueio_;
     TEntradaCodigo* tempoParada_;
+    // The stop time's text with its blank positions ("_"), from the user's last change.
+    QString typedStopTime_;
 };
