@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "EntradaCodigo.h"
+#include "EntradasRastreabilidade.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
@@ -47,6 +50,16 @@ void placeBeforeDivider(QToolButton* button) {
     row->insertWidget(row->indexOf(button->parentWidget()->findChild<QWidget*>(
                           QStringLiteral("Template_Separator2"))),
                       button);
+}
+
+// An export layout picked with the lookup dialog, among the active ones or all; null when
+// none is picked.
+QVariant pickLayout(bool activeOnly) {
+    QString sql = QStringLiteral(
+        "SELECT id_layout_exp \"Código\", descricao \"Descrição\" FROM VELTA_VEN.LAYOUT_EXP");
+    if (activeOnly)
+        sql += QStringLiteral(" WHERE ATIVO = 1");
+    return F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, QString());
 }
 
 int asInteger(const QString& text) {
@@ -112,8 +125,12 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
     ui::connectGuarded(ui_->PageControl1, &QTabWidget::currentChanged, this,
                        [this] { PageControl1Change(); });
     ui::connectGuarded(b_log_, &QToolButton::clicked, this, [this] { b_logClick(); });
-    ui_->DBEdit4->onExit = [this](QWidget* sender) { DBEdit4Exit(sender); };
+    new TEntradaCodigo(
+        ui_->DBEdit4, ui_->b_Layout, [this] { b_LayoutClick(); },
+        [this] { DBEdit4Exit(ui_->DBEdit4); });
     ui_->DBEditLayoutEtq->onExit = [this](QWidget* sender) { DBEditLayoutEtqExit(sender); };
+    ui::connectGuarded(ui_->BEtqCouro, &QToolButton::clicked, this, [this] { BEtqCouroClick(); });
+    entradas_ = new TEntradasRastreabilidade(this, recordSource_);
     qryPontoControle.afterPost = [this](db::DataSet& dataSet) {
         qryPontoControleAfterPost(dataSet);
     };
@@ -298,6 +315,25 @@ void TF_DestinoAbateDetalhe::DBEdit4Exit(QWidget*) {
         ui::DialogType::Error, ui::Button::Ok);
 }
 
+void TF_DestinoAbateDetalhe::b_LayoutClick() {
+    ui_->DBEdit4->setFocus();
+    const QVariant layout = pickLayout(true);
+    if (layout.isNull())
+        return;
+    editRecord();
+    record()->fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).setValue(layout);
+}
+
+void TF_DestinoAbateDetalhe::BEtqCouroClick() {
+    ui_->DBEditLayoutEtq->setFocus();
+    const QVariant layout = pickLayout(false);
+    if (layout.isNull())
+        return;
+    editRecord();
+    record()->fieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA")).setValue(layout);
+    DBEditLayoutEtqExit(ui_->DBEditLayoutEtq);
+}
+
 void TF_DestinoAbateDetalhe::DBEditLayoutEtqExit(QWidget*) {
     db::DataSet* dataSet = record();
     if (!dataSet)
@@ -430,4 +466,6 @@ bool TF_DestinoAbateDetalhe::RemoverRelacionamentosProcedencia() {
 void TF_DestinoAbateDetalhe::ExcluirProcedenciasDestinoAbate(double pDestinoAbate) {
     procedencias_.ExcluirProcedenciasDestinoAbate(pDestinoAbate);
 }
-void TF_DestinoAbateDetalhe::HabilitarProducaoBloqueada(bool) {}
+void TF_DestinoAbateDetalhe::HabilitarProducaoBloqueada(bool habilitar) {
+    entradas_->HabilitarProducaoBloqueada(habilitar);
+}

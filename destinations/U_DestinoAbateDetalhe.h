@@ -9,6 +9,7 @@
 #include "platform/db/UpdateSql.h"
 
 class QCheckBox;
+class TEntradasRastreabilidade;
 class QWidget;
 
 namespace Ui {
@@ -69,6 +70,10 @@ public:
     virtual void DBEdit4Exit(QWidget* sender);
     // Leaving the auxiliary label layout shows its description, active or not.
     virtual void DBEditLayoutEtqExit(QWidget* sender);
+    // The label layout searches: active layouts for deboning (also F3 in its edit), every
+    // layout for the auxiliary label.
+    virtual void b_LayoutClick();
+    virtual void BEtqCouroClick();
 
     // Applies an edited identification at once.
     virtual void qryPontoControleAfterPost(db::DataSet& dataSet);
@@ -128,6 +133,8 @@ private:
     void openIdentifications();
 
     std::unique_ptr<Ui::F_DestinoAbateDetalhe> ui_;
+    // The traceability tab's code inputs and stop time.
+    TEntradasRastreabilidade* entradas_ = nullptr;
     ui::DataSource* recordSource_;
     QToolButton* b_log_;
     bool retranslating_ = false;

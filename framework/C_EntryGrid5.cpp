@@ -23,19 +23,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Toolbar.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 
 constexpr int templatePanelHeight = 41;
-
-// The wait cursor while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The data grid that is the control or holds it (as it holds its cell editor).
 ui::DbGrid* dataGridOf(QWidget* control) {
@@ -307,7 +299,7 @@ void TF_EntryGrid5::Exportar1Click() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     db::Query& query = queryOf(grid);
     showOrder(grid, column, Qt::AscendingOrder);
     query.setSql(SqlText::orderedBy(query.sql(), fieldNameOf(grid, column)));
@@ -316,7 +308,7 @@ void TF_EntryGrid5::CliqueTitulo(ui::DbGrid& grid, int column) {
 
 // The query itself tells the order in force.
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::DbGrid& grid, int column) {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     db::Query& query = queryOf(grid);
     const QString fieldName = fieldNameOf(grid, column);
     const QString asc = QStringLiteral("ASC");

@@ -1,6 +1,9 @@
 #include "ModuleApplication.h"
 
 #include "destinations/U_DestinoAbate.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Erro.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Rotinas.h"
@@ -10,11 +13,20 @@
 // Start-up. Every date the module writes or reads uses the short date format dd/mm/yyyy of
 // its regional settings (RegionalSettings), which need no setting up.
 TModuleApplication::TModuleApplication()
-    : F_Erro_(std::make_unique<TF_Erro>()),
-      DataModule_Library_(std::make_unique<TDataModule_Library>()) {}
+    : F_PesquisaGlobal2_(std::make_unique<TF_PesquisaGlobal2>()),
+      F_PesquisaGlobal5_(std::make_unique<TF_PesquisaGlobal5>()),
+      F_PesquisaGlobal5Report_(std::make_unique<TF_PesquisaGlobal5Report>()),
+      F_Erro_(std::make_unique<TF_Erro>()),
+      DataModule_Library_(std::make_unique<TDataModule_Library>()) {
+    F_PesquisaGlobal2 = F_PesquisaGlobal2_.get();
+    F_PesquisaGlobal5 = F_PesquisaGlobal5_.get();
+    F_PesquisaGlobal5Report = F_PesquisaGlobal5Report_.get();
+}
 
 TModuleApplication::~TModuleApplication() {
     ui::Guard::clearExceptionHandler();
+    F_PesquisaGlobal5Report = nullptr;
+    freeLookups();
 }
 
 void TModuleApplication::DBSync(const VeltaDatabaseHandle* handle) {
@@ -44,8 +56,17 @@ void TModuleApplication::Ex_F_DestinoAbate(bool modal) {
 void TModuleApplication::LibExit() {
     // No exception may reach the error window once it is gone.
     ui::Guard::clearExceptionHandler();
+    freeLookups();
     F_Erro_.reset();
     DataModule_Library_.reset();
+}
+
+// Each reference is cleared before its dialog goes.
+void TModuleApplication::freeLookups() {
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal2_.reset();
+    F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5_.reset();
 }
 
 bool TModuleApplication::serverClockAgrees() const {

@@ -10,6 +10,9 @@
 class TDataModule_Library;
 class TF_DestinoAbate;
 class TF_Erro;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 
 struct VeltaDatabaseHandle;
 
@@ -44,11 +47,16 @@ private:
     // True when the server's clock is within three hours of this computer's; otherwise
     // the user is warned.
     bool serverClockAgrees() const;
+    void freeLookups();
 
     // The hidden top-level window of the module's modal windows and dialogs, made by the
     // first DBSync.
     std::unique_ptr<QWidget> mainWindow_;
     std::vector<std::unique_ptr<TF_DestinoAbate>> modelessWindows_;
+    // The lookup dialogs every window reaches through their classes' references.
+    std::unique_ptr<TF_PesquisaGlobal2> F_PesquisaGlobal2_;
+    std::unique_ptr<TF_PesquisaGlobal5> F_PesquisaGlobal5_;
+    std::unique_ptr<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report_;
     std::unique_ptr<TF_Erro> F_Erro_;
     std::unique_ptr<TDataModule_Library> DataModule_Library_;
 };

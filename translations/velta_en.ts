@@ -755,4 +755,149 @@
       <translation>Control Point 1 Log</translation>
     </message>
   </context>
+  <context>
+    <name>F_PesquisaGlobal5</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Search </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Exact</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Table</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Find</translation>
+    </message>
+    <message>
+      <source>&amp;Localizar</source>
+      <translation>&amp;Find</translation>
+    </message>
+    <message>
+      <source>Localiza um registro</source>
+      <translation>Finds a record</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_PesquisaGlobal2</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Search </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Exact</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Table</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Find</translation>
+    </message>
+    <message>
+      <source>&amp;Pesquisar</source>
+      <translation>&amp;Search</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_PesquisaGlobal5Report</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Search </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Exact</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Table</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Find</translation>
+    </message>
+    <message>
+      <source>&amp;Localizar</source>
+      <translation>&amp;Find</translation>
+    </message>
+    <message>
+      <source>Localiza um registro</source>
+      <translation>Finds a record</translation>
+    </message>
+    <message>
+      <source>Ativos</source>
+      <translation>Active</translation>
+    </message>
+    <message>
+      <source>Inativos</source>
+      <translation>Inactive</translation>
+    </message>
+    <message>
+      <source>Selecionar Todos</source>
+      <translation>Select All</translation>
+    </message>
+    <message>
+      <source>Desmarcar Todos</source>
+      <translation>Clear All</translation>
+    </message>
+    <message>
+      <source>Inverter Seleção</source>
+      <translation>Invert Selection</translation>
+    </message>
+  </context>
 </TS>

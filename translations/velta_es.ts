@@ -755,4 +755,149 @@
       <translation>Log Punto Control 1</translation>
     </message>
   </context>
+  <context>
+    <name>F_PesquisaGlobal5</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Búsqueda </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Localizar</translation>
+    </message>
+    <message>
+      <source>&amp;Localizar</source>
+      <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+      <source>Localiza um registro</source>
+      <translation>Localiza un registro</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_PesquisaGlobal2</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Búsqueda </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Localizar</translation>
+    </message>
+    <message>
+      <source>&amp;Pesquisar</source>
+      <translation>&amp;Buscar</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_PesquisaGlobal5Report</name>
+    <message>
+      <source>Pesquisa </source>
+      <translation>Búsqueda </translation>
+    </message>
+    <message>
+      <source>&amp;Maiúsculas</source>
+      <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+      <source>Mi&amp;núsculas</source>
+      <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+      <source>&amp;Idêntico</source>
+      <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+      <source>&amp;Cancela</source>
+      <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+      <source>&amp;Tabela</source>
+      <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+      <source>Localizar</source>
+      <translation>Localizar</translation>
+    </message>
+    <message>
+      <source>&amp;Localizar</source>
+      <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+      <source>Localiza um registro</source>
+      <translation>Localiza un registro</translation>
+    </message>
+    <message>
+      <source>Ativos</source>
+      <translation>Activos</translation>
+    </message>
+    <message>
+      <source>Inativos</source>
+      <translation>Inactivos</translation>
+    </message>
+    <message>
+      <source>Selecionar Todos</source>
+      <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+      <source>Desmarcar Todos</source>
+      <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+      <source>Inverter Seleção</source>
+      <translation>Invertir Selección</translation>
+    </message>
+  </context>
 </TS>

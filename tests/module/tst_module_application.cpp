@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include "../framework/ModalWindows.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Erro.h"
 #include "module/ModuleApplication.h"
 #include "platform/db/Statement.h"
@@ -46,6 +49,33 @@ private slots:
         QVERIFY(topLevel("Application").isEmpty());
         QVERIFY(db::Database::find("data_base"));
         QVERIFY(!db::Database::find("data_base")->connected());
+    }
+
+    // The lookup dialogs live from start-up, hidden, each reached through its class's
+    // reference; LibExit frees the two single-value ones, the multi-select one goes with the
+    // application object.
+    void lookupDialogsLiveFromStartUpToLibExit() {
+        QStringList created;
+        {
+            TModuleApplication application;
+            for (QWidget* each : {static_cast<QWidget*>(F_PesquisaGlobal2),
+                                  static_cast<QWidget*>(F_PesquisaGlobal5),
+                                  static_cast<QWidget*>(F_PesquisaGlobal5Report)}) {
+                QVERIFY(each);
+                QVERIFY(!each->isVisible());
+                created << each->objectName();
+            }
+            application.LibExit();
+            QVERIFY(!F_PesquisaGlobal2);
+            QVERIFY(!F_PesquisaGlobal5);
+            QVERIFY(topLevel("F_PesquisaGlobal2").isEmpty());
+            QVERIFY(topLevel("F_PesquisaGlobal5").isEmpty());
+            QCOMPARE(topLevel("F_PesquisaGlobal5Report").size(), 1);
+        }
+        QCOMPARE(created, QStringList({"F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                       "F_PesquisaGlobal5Report"}));
+        QVERIFY(!F_PesquisaGlobal5Report);
+        QVERIFY(topLevel("F_PesquisaGlobal5Report").isEmpty());
     }
 
     void exceptionsReachTheErrorWindowUntilLibExit() {
