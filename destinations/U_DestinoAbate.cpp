@@ -119,6 +119,11 @@ void TF_DestinoAbate::DBGrid1DblClick() {
         B_Altera()->click();
 }
 
+void TF_DestinoAbate::B_PrintClick() {
+    Grid = ui_->DBGrid1;
+    TF_EntryGrid5::B_PrintClick();
+}
+
 void TF_DestinoAbate::changeEvent(QEvent* event) {
     TF_EntryGrid5::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)

@@ -33,6 +33,8 @@ public:
     void MainTableAfterOpen(db::DataSet& dataSet) override;
     // Changes the current record when B_Altera may.
     virtual void DBGrid1DblClick();
+    // Lists DBGrid1 through the framework's print command.
+    void B_PrintClick() override;
 
     ui::DbGrid* DBGrid1() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "C_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -8,6 +10,7 @@ class QAction;
 class QCloseEvent;
 class QMenu;
 class QToolButton;
+class TF_Listagem5;
 
 namespace ui {
 class DataSource;
@@ -45,6 +48,12 @@ public:
     // Takes the focus away from every control of the window.
     virtual void B_LocalizaClick();
     virtual void B_SairClick();
+    // The print command: the listing of the first grid set among Grid, cxGridTV and
+    // cxGridBandTV, in the engine's preview; nothing when none is set.
+    virtual void B_PrintClick();
+    // The listing the print command shows, titled "Listagem " and the window's caption in
+    // the active language; null when no grid is set.
+    std::unique_ptr<TF_Listagem5> CriaListagem();
 
     // Orders the query behind a data grid by a column (ascending): the ORDER BY part of its
     // text is replaced and the query opened again. The wait cursor shows meanwhile, and the
@@ -97,6 +106,12 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+
+    // The grid the print command lists, set by the descendant: a data grid, or a grid listed
+    // with the rules of the suite's table view or banded table view.
+    ui::DbGrid* Grid = nullptr;
+    ui::DbGrid* cxGridTV = nullptr;
+    ui::DbGrid* cxGridBandTV = nullptr;
 
 protected:
     // formName is the window's objectName; the toolbar's texts are the framework's.

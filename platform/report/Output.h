@@ -14,12 +14,7 @@ class Report;
 // A report could not be written or printed.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // Writes every page to a PDF file. Throws report::Error when the file cannot be written.
