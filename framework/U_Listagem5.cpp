@@ -85,10 +85,12 @@ void TF_Listagem5::addColumn(const db::Field* field, const QString& fieldName, c
     bold.setBold(true);
     heading.setFont(bold);
     heading.setAlignment(alignment);
+    heading.setShrinkToFit(true);
     auto& data = DetailBand1.add<report::DataField>();
     data.setGeometry(QRectF(left, 0, width, 17));
     data.setFieldName(fieldName);
     data.setAlignment(alignment);
+    data.setShrinkToFit(true);
 
     const double right = left + width;
     if (right > QuickRep.bandWidth() && QuickRep.page().orientation() == QPageLayout::Portrait)

@@ -23,7 +23,8 @@ struct cxGridBandedTableView {
 
 // The listing of a list window: one printed column per grid column, heading and data, on a
 // page that turns to landscape when the columns need it. Columns that do not fit even then
-// are left out.
+// are left out. A heading or value wider than its column prints in a smaller font rather
+// than cut.
 class TF_Listagem5 : public TF_Relatorio_Default5 {
     Q_OBJECT
 

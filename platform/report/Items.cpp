@@ -45,13 +45,25 @@ double TextItem::neededHeight(const PrintContext& context, double unitsPerInch) 
     return std::max(geometry().height(), needed.height() / dotsPerUnit);
 }
 
+QFont TextItem::fittingFont(const QString& text, double width, const QPaintDevice* device) const {
+    constexpr double smallest = 6;
+    QFont fitting = font();
+    if (!shrinkToFit_ || wordWrap_)
+        return fitting;
+    const double needed = QFontMetricsF(fitting, device).horizontalAdvance(text);
+    if (needed > width && needed > 0)
+        fitting.setPointSizeF(std::max(smallest, fitting.pointSizeF() * width / needed));
+    return fitting;
+}
+
 void TextItem::paint(Canvas& canvas, const QRectF& rect, const PrintContext& context) const {
     QPainter& painter = canvas.painter();
     if (!transparent())
         painter.fillRect(rect, background());
-    painter.setFont(font());
+    const QString shown = text(context);
+    painter.setFont(fittingFont(shown, rect.width(), painter.device()));
     painter.setPen(color());
-    painter.drawText(rect, textFlags(alignment(), wordWrap()), text(context));
+    painter.drawText(rect, textFlags(alignment(), wordWrap()), shown);
 }
 
 QString DataField::text(const PrintContext& context) const {

@@ -112,13 +112,20 @@ public:
     // Grows to show all of its text when its band stretches.
     bool stretch() const { return stretch_; }
     void setStretch(bool on) { stretch_ = on; }
+    // A one-line text wider than the item prints in a smaller font (down to 6 pt) rather
+    // than cut.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void setShrinkToFit(bool on) { shrinkToFit_ = on; }
 
     double neededHeight(const PrintContext& context, double unitsPerInch) const override;
     void paint(Canvas& canvas, const QRectF& rect, const PrintContext& context) const override;
 
 private:
+    QFont fittingFont(const QString& text, double width, const QPaintDevice* device) const;
+
     bool wordWrap_ = false;
     bool stretch_ = false;
+    bool shrinkToFit_ = false;
 };
 
 // A fixed text.

@@ -270,6 +270,23 @@ private slots:
         QVERIFY(near(pdf.find("Titulo3").box.right(), sheetX(thirdRight)));
     }
 
+    void textWiderThanItsColumnPrintsWhole() {
+        SampleGrid sample;
+        sample.setColumns({28, 40}, "TEXTO");
+        TF_Listagem5 listing;
+        sample.list(listing, GridKind::DataGrid);
+
+        const PdfText pdf = printed(listing, dir_);
+
+        // Smaller, so on a baseline of its own, but whole and within its column.
+        const PdfText::Word heading = pdf.find("Titulo1");
+        QVERIFY(heading.box.left() >= sheetX(1) - 0.5);
+        QVERIFY2(heading.box.right() <= sheetX(29) + 0.5,
+                 qPrintable(QString::number(heading.box.right())));
+        QVERIFY(near(pdf.find("Titulo2").box.left(), sheetX(39)));
+        QVERIFY(pdf.lines(0).contains("Alfa Alfa"));
+    }
+
     void gridWithoutDataSetGivesNoColumns() {
         ui::DbGrid grid;
         TF_Listagem5 listing;
