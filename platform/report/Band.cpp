@@ -87,10 +87,7 @@ void Band::paint(Canvas& canvas, const QPointF& origin, double width, double hei
             continue;
         QRectF rect = canvas.map(placed(*item, width, height, painter, canvas.scale(), context));
         rect.translate(origin);
-        painter.save();
-        painter.setClipRect(rect.intersected(area));
         item->paint(canvas, rect, context);
-        painter.restore();
     }
 }
 

@@ -8,6 +8,9 @@ namespace {
 
 constexpr double millimetresPerInch = 25.4;
 
+constexpr BandKind allBands[] = {BandKind::PageHeader, BandKind::ColumnHeader, BandKind::Detail,
+                                 BandKind::Summary, BandKind::PageFooter};
+
 bool printsPageCount(const Item& item) {
     auto data = dynamic_cast<const SystemData*>(&item);
     return data && item.enabled() &&
@@ -20,6 +23,10 @@ bool printsPageCount(const Item& item) {
 Document::Document(Report& report) : report_(report), printedAt_(QDateTime::currentDateTime()) {
     if (report_.beforePrint)
         report_.beforePrint(report_);
+    for (BandKind kind : allBands)
+        for (const auto& item : report_.band(kind).items())
+            if (auto field = dynamic_cast<const DataField*>(item.get()))
+                field->bind(report_.rows());
 }
 
 double Document::unitsPerInch() const {
@@ -37,8 +44,7 @@ PrintContext Document::context(int page, int row) const {
 }
 
 bool Document::needsPageCount() const {
-    for (BandKind kind : {BandKind::PageHeader, BandKind::ColumnHeader, BandKind::Detail,
-                          BandKind::Summary, BandKind::PageFooter})
+    for (BandKind kind : allBands)
         for (const auto& item : report_.band(kind).items())
             if (printsPageCount(*item))
                 return true;

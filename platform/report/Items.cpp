@@ -45,31 +45,49 @@ double TextItem::neededHeight(const PrintContext& context, double unitsPerInch) 
     return std::max(geometry().height(), needed.height() / dotsPerUnit);
 }
 
-QFont TextItem::fittingFont(const QString& text, double width, const QPaintDevice* device) const {
-    constexpr double smallest = 6;
-    QFont fitting = font();
-    if (!shrinkToFit_ || wordWrap_)
-        return fitting;
-    const double needed = QFontMetricsF(fitting, device).horizontalAdvance(text);
-    if (needed > width && needed > 0)
-        fitting.setPointSizeF(std::max(smallest, fitting.pointSizeF() * width / needed));
-    return fitting;
-}
-
 void TextItem::paint(Canvas& canvas, const QRectF& rect, const PrintContext& context) const {
     QPainter& painter = canvas.painter();
     if (!transparent())
         painter.fillRect(rect, background());
     const QString shown = text(context);
-    painter.setFont(fittingFont(shown, rect.width(), painter.device()));
+    painter.setFont(font());
     painter.setPen(color());
-    painter.drawText(rect, textFlags(alignment(), wordWrap()), shown);
+    // Clipping costs a PDF its drawing state per text: only a text that would pass its
+    // item's edges is clipped.
+    bool overflows = wordWrap_;
+    if (!wordWrap_) {
+        const double needed = painter.fontMetrics().horizontalAdvance(shown);
+        if (needed > rect.width() && shrinkToFit_) {
+            constexpr double smallest = 6;
+            QFont smaller = font();
+            smaller.setPointSizeF(std::max(smallest, font().pointSizeF() * rect.width() / needed));
+            painter.setFont(smaller);
+            overflows = painter.fontMetrics().horizontalAdvance(shown) > rect.width();
+        } else {
+            overflows = needed > rect.width();
+        }
+    }
+    if (!overflows) {
+        painter.drawText(rect, textFlags(alignment(), wordWrap_), shown);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(rect, textFlags(alignment(), wordWrap_), shown);
+    painter.restore();
+}
+
+void DataField::bind(const RowSource* rows) const {
+    resolvedFor_ = rows;
+    fieldIndex_ = rows ? rows->fieldIndex(fieldName_) : -1;
 }
 
 QString DataField::text(const PrintContext& context) const {
     if (!context.rows || context.row < 0)
         return QString();
-    const int field = context.rows->fieldIndex(fieldName_);
+    if (resolvedFor_ != context.rows)
+        bind(context.rows);
+    const int field = fieldIndex_;
     if (field < 0)
         return QString();
     const QString value = context.rows->text(context.row, field);

@@ -121,8 +121,6 @@ public:
     void paint(Canvas& canvas, const QRectF& rect, const PrintContext& context) const override;
 
 private:
-    QFont fittingFont(const QString& text, double width, const QPaintDevice* device) const;
-
     bool wordWrap_ = false;
     bool stretch_ = false;
     bool shrinkToFit_ = false;
@@ -145,7 +143,12 @@ class DataField : public TextItem {
 public:
     using TextItem::TextItem;
     const QString& fieldName() const { return fieldName_; }
-    void setFieldName(const QString& name) { fieldName_ = name; }
+    void setFieldName(const QString& name) {
+        fieldName_ = name;
+        resolvedFor_ = nullptr;
+    }
+    // Looks the field up in the rows a document prints; a document does so when it starts.
+    void bind(const RowSource* rows) const;
     // At most this many characters are printed; 0 for all.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
@@ -154,6 +157,9 @@ public:
 private:
     QString fieldName_;
     int maxLength_ = 0;
+    // The field's column in the rows it was last looked up in.
+    mutable const RowSource* resolvedFor_ = nullptr;
+    mutable int fieldIndex_ = -1;
 };
 
 // A value the report itself supplies, after an optional leading text.
