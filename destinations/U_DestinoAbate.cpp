@@ -151,6 +151,11 @@ void TF_DestinoAbate::B_ExcluiClick() {
     detalhe_->ExcluiRegistro(MainTable, true, 0);
 }
 
+void TF_DestinoAbate::B_PrintClick() {
+    Grid = ui_->DBGrid1;
+    TF_EntryGrid5::B_PrintClick();
+}
+
 void TF_DestinoAbate::changeEvent(QEvent* event) {
     TF_EntryGrid5::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)

@@ -41,7 +41,7 @@ public:
     virtual void DBGrid1DblClick();
     // The record commands run the destination editor on MainTable: a new record; a change,
     // after which the list is read again; a delete after the question.
-    virtual void B_NovoClick();
+    void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
 
@@ -64,6 +64,8 @@ public:
     static bool validaColunaClassificacaoChile(const QString& pString);
     // The editor's lists of origins and countries; null while there is no editor.
     DestinoAbateProcedencias* procedencias() const;
+    // Lists DBGrid1 through the framework's print command.
+    void B_PrintClick() override;
 
     ui::DbGrid* DBGrid1() const;
 

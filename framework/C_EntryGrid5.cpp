@@ -18,10 +18,12 @@
 #include "ExportaCsv.h"
 #include "SessionPermissions.h"
 #include "SqlText.h"
+#include "U_Listagem5.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -187,6 +189,7 @@ void TF_EntryGrid5::bindHandlers() {
     ui::connectGuarded(B_Sair_, &QToolButton::clicked, this, [this] { B_SairClick(); });
     ui::connectGuarded(B_Filtro_, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
     ui::connectGuarded(Exportar1_, &QAction::triggered, this, [this] { Exportar1Click(); });
+    ui::connectGuarded(B_Print_, &QToolButton::clicked, this, [this] { B_PrintClick(); });
     MainTable.afterOpen = [this](db::DataSet& dataSet) { MainTableAfterOpen(dataSet); };
     MainTable.afterPost = [this](db::DataSet& dataSet) { MainTableAfterPost(dataSet); };
     MainTable.afterDelete = [this](db::DataSet& dataSet) { MainTableAfterDelete(dataSet); };
@@ -329,6 +332,26 @@ void TF_EntryGrid5::MainTableAfterPost(db::DataSet&) {
 
 void TF_EntryGrid5::MainTableAfterDelete(db::DataSet&) {
     Ativa_Desativa_Botoes();
+}
+
+std::unique_ptr<TF_Listagem5> TF_EntryGrid5::CriaListagem() {
+    static const ui::StringTable strings("F_EntryGrid5", {{"IDS_0", QStringLiteral("Listagem ")}});
+    if (!Grid && !cxGridTV && !cxGridBandTV)
+        return nullptr;
+    auto listagem = std::make_unique<TF_Listagem5>();
+    if (Grid)
+        listagem->CriaRelatorio(*Grid);
+    else if (cxGridTV)
+        listagem->CriaRelatorio(cxGridTableView{*cxGridTV});
+    else
+        listagem->CriaRelatorio(cxGridBandedTableView{*cxGridBandTV});
+    listagem->QRLabel1.setCaption(strings.text("IDS_0") + windowTitle());
+    return listagem;
+}
+
+void TF_EntryGrid5::B_PrintClick() {
+    if (std::unique_ptr<TF_Listagem5> listagem = CriaListagem())
+        listagem->Preview(this);
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "C_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -9,6 +11,7 @@ class QCloseEvent;
 class QMenu;
 class QToolButton;
 class TF_FiltroGlobal2;
+class TF_Listagem5;
 
 namespace ui {
 class DataSource;
@@ -54,6 +57,12 @@ public:
     // Writes what the grid shows now (its rows, in their order, its visible columns and
     // titles) to a CSV file the user chooses; a progress dialog lets the user stop it.
     virtual void Exportar1Click();
+    // The print command: the listing of the first grid set among Grid, cxGridTV and
+    // cxGridBandTV, in the engine's preview; nothing when none is set.
+    virtual void B_PrintClick();
+    // The listing the print command shows, titled "Listagem " and the window's caption in
+    // the active language; null when no grid is set.
+    std::unique_ptr<TF_Listagem5> CriaListagem();
 
     // Orders the query behind a data grid by a column (ascending): the ORDER BY part of its
     // text is replaced and the query opened again. The wait cursor shows meanwhile, and the
@@ -110,6 +119,11 @@ public:
 
     // The filter builder while the filter command runs.
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
+    // The grid the print command lists, set by the descendant: a data grid, or a grid listed
+    // with the rules of the suite's table view or banded table view.
+    ui::DbGrid* Grid = nullptr;
+    ui::DbGrid* cxGridTV = nullptr;
+    ui::DbGrid* cxGridBandTV = nullptr;
 
 protected:
     // formName is the window's objectName; the toolbar's texts are the framework's.

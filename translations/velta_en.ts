@@ -900,4 +900,97 @@
       <translation>Invert Selection</translation>
     </message>
   </context>
+  <context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+      <source>Visualização</source>
+      <translation>Preview</translation>
+    </message>
+    <message>
+      <source>Título do Relatório</source>
+      <translation>Report Title</translation>
+    </message>
+    <message>
+      <source> VELTA - Sistemas Corporativos</source>
+      <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Issued:</translation>
+    </message>
+    <message>
+      <source>Página:</source>
+      <translation>Page:</translation>
+    </message>
+  </context>
+  <context>
+    <name>report::PreviewWindow</name>
+    <message>
+      <source>Primeira</source>
+      <translation>First</translation>
+    </message>
+    <message>
+      <source>Anterior</source>
+      <translation>Previous</translation>
+    </message>
+    <message>
+      <source>Próxima</source>
+      <translation>Next</translation>
+    </message>
+    <message>
+      <source>Última</source>
+      <translation>Last</translation>
+    </message>
+    <message>
+      <source>Página Inteira</source>
+      <translation>Whole Page</translation>
+    </message>
+    <message>
+      <source>Largura da Página</source>
+      <translation>Page Width</translation>
+    </message>
+    <message>
+      <source>Imprime</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>Salva</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>Sair</source>
+      <translation>Exit</translation>
+    </message>
+    <message>
+      <source>Página %1 de %2</source>
+      <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+      <source>Página %1</source>
+      <translation>Page %1</translation>
+    </message>
+    <message>
+      <source>Salvar como</source>
+      <translation>Save as</translation>
+    </message>
+    <message>
+      <source>Documento PDF (*.pdf)</source>
+      <translation>PDF document (*.pdf)</translation>
+    </message>
+  </context>
+  <context>
+    <name>report::Output</name>
+    <message>
+      <source>Não foi possível gravar o arquivo %1</source>
+      <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+      <source>Não foi possível iniciar a impressão</source>
+      <translation>Printing could not be started</translation>
+    </message>
+    <message>
+      <source>Não foi possível concluir a impressão</source>
+      <translation>Printing could not be finished</translation>
+    </message>
+  </context>
 </TS>

@@ -900,4 +900,97 @@
       <translation>Invertir Selección</translation>
     </message>
   </context>
+  <context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+      <source>Visualização</source>
+      <translation>Visualización</translation>
+    </message>
+    <message>
+      <source>Título do Relatório</source>
+      <translation>Título del Informe</translation>
+    </message>
+    <message>
+      <source> VELTA - Sistemas Corporativos</source>
+      <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Emisión:</translation>
+    </message>
+    <message>
+      <source>Página:</source>
+      <translation>Página:</translation>
+    </message>
+  </context>
+  <context>
+    <name>report::PreviewWindow</name>
+    <message>
+      <source>Primeira</source>
+      <translation>Primera</translation>
+    </message>
+    <message>
+      <source>Anterior</source>
+      <translation>Anterior</translation>
+    </message>
+    <message>
+      <source>Próxima</source>
+      <translation>Siguiente</translation>
+    </message>
+    <message>
+      <source>Última</source>
+      <translation>Última</translation>
+    </message>
+    <message>
+      <source>Página Inteira</source>
+      <translation>Página Entera</translation>
+    </message>
+    <message>
+      <source>Largura da Página</source>
+      <translation>Ancho de Página</translation>
+    </message>
+    <message>
+      <source>Imprime</source>
+      <translation>Imprime</translation>
+    </message>
+    <message>
+      <source>Salva</source>
+      <translation>Guarda</translation>
+    </message>
+    <message>
+      <source>Sair</source>
+      <translation>Salir</translation>
+    </message>
+    <message>
+      <source>Página %1 de %2</source>
+      <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+      <source>Página %1</source>
+      <translation>Página %1</translation>
+    </message>
+    <message>
+      <source>Salvar como</source>
+      <translation>Guardar como</translation>
+    </message>
+    <message>
+      <source>Documento PDF (*.pdf)</source>
+      <translation>Documento PDF (*.pdf)</translation>
+    </message>
+  </context>
+  <context>
+    <name>report::Output</name>
+    <message>
+      <source>Não foi possível gravar o arquivo %1</source>
+      <translation>No fue posible grabar el archivo %1</translation>
+    </message>
+    <message>
+      <source>Não foi possível iniciar a impressão</source>
+      <translation>No fue posible iniciar la impresión</translation>
+    </message>
+    <message>
+      <source>Não foi possível concluir a impressão</source>
+      <translation>No fue posible concluir la impresión</translation>
+    </message>
+  </context>
 </TS>

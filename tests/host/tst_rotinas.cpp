@@ -1,6 +1,5 @@
 // The shared routines: the database questions on each backend, with the edge cases callers
 // rely on, and the three helpers that touch no database.
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +22,7 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbRadioGroup.h"
+#include "support/Pictures.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -34,13 +34,7 @@ using test::TestDatabase;
 namespace {
 
 QByteArray pngLogo() {
-    QImage image(24, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngPicture(QSize(24, 16));
 }
 
 // Companies 1 (with a logo), 2 (without one) and 3 (with a broken picture); layouts 10
