@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <array>
 
@@ -102,6 +103,11 @@ Answer Dialogs::messageDlg(const QString& text, DialogType type, Buttons buttons
 Answer Dialogs::messageBox(const QString& text, const QString& caption, Icon icon,
                            Buttons buttons) {
     return show({icon, caption, text, buttons});
+}
+
+bool Dialogs::choosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 Dialogs& dialogs() {

@@ -3,6 +3,9 @@
 #include <QFlags>
 #include <QString>
 
+class QPrinter;
+class QWidget;
+
 namespace ui {
 
 // The standard answers of a message box, numbered as the callers keep them (Yes = 6).
@@ -45,6 +48,9 @@ public:
     // A standard dialog of that type.
     Answer messageDlg(const QString& text, DialogType type, Buttons buttons);
     Answer messageBox(const QString& text, const QString& caption, Icon icon, Buttons buttons);
+    // The system's print dialog: sets printer up and returns true, or false when the user
+    // cancelled.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent);
 };
 
 // The service every window uses: the one installed, or else message boxes on screen.

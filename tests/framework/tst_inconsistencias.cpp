@@ -92,7 +92,11 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Inconsistências Contábeis"));
         QCOMPARE(window->size(), QSize(885, 560));
         QVERIFY(window->B_Sair());
-        QVERIFY(!window->findChild<QToolButton*>("B_Imprime"));
+        auto* print = window->findChild<QToolButton*>("B_Imprime");
+        QVERIFY(print);
+        QCOMPARE(print->text(), QString("&Imprime"));
+        QCOMPARE(print->toolTip(), QString("Imprimir o relatório"));
+        QVERIFY(window->findChild<QWidget*>("ToolButton1"));
         auto* grid = window->findChild<ui::DbGrid*>("cxGrid1");
         QVERIFY(grid);
         QVERIFY(grid->isReadOnly());

@@ -1,5 +1,7 @@
 #include "FakeDialogs.h"
 
+#include <QPrinter>
+
 namespace ui {
 
 Answer FakeDialogs::show(const Message& message) {
@@ -7,6 +9,15 @@ Answer FakeDialogs::show(const Message& message) {
     if (!script_.isEmpty())
         return script_.dequeue();
     return fixedAnswer_.value_or(defaultAnswer(message.buttons));
+}
+
+bool FakeDialogs::choosePrinter(QPrinter& printer, QWidget*) {
+    ++printDialogs_;
+    if (printFile_.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile_);
+    return true;
 }
 
 void FakeDialogs::script(std::initializer_list<Answer> answers) {

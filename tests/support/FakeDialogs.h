@@ -17,10 +17,15 @@ public:
     FakeDialogs() : installation_(*this) {}
 
     Answer show(const Message& message) override;
+    // Answers the print dialog with a PDF file (set by printTo), or cancels it when no
+    // file is set.
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
 
     // Queues the answers of the next messages, in order.
     void script(std::initializer_list<Answer> answers);
     void answerAlways(Answer answer) { fixedAnswer_ = answer; }
+    void printTo(const QString& pdfFile) { printFile_ = pdfFile; }
+    int printDialogs() const { return printDialogs_; }
 
     const QList<Message>& shown() const { return shown_; }
     // The texts shown, in order.
@@ -30,6 +35,8 @@ private:
     QList<Message> shown_;
     QQueue<Answer> script_;
     std::optional<Answer> fixedAnswer_;
+    QString printFile_;
+    int printDialogs_ = 0;
     ScopedDialogs installation_;
 };
 
