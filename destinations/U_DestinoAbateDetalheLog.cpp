@@ -128,12 +128,15 @@ void TF_DestinoAbateDetalheLog::showColumns() {
         column.readOnly = true;
         return column;
     };
-    ui::GridColumn operacao = column("OPERACAO", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Operação"), 190);
+    ui::GridColumn operacao =
+        column("OPERACAO", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Operação"), 190);
     operacao.visible = false;
     ui_->cxGrdPontoControle->setColumns(
-        {column("DATA_ALTERACAO", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Data Alteração"), 152),
+        {column("DATA_ALTERACAO", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Data Alteração"),
+                152),
          column("USUARIO", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Usuário"), 208),
-         column("VALORES", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Valores"), 456), operacao});
+         column("VALORES", QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "Valores"), 456),
+         operacao});
 }
 
 // A4 portrait, 6.35 mm margins; places in millimetres from the left margin.

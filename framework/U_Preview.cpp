@@ -100,9 +100,8 @@ QLabel* TF_Preview::L_Status() const {
 
 void TF_Preview::connectCommands() {
     const auto click = [this](QToolButton* button, void (TF_Preview::*handler)()) {
-        ui::connectGuarded(button, &QToolButton::clicked, this, [this, handler] {
-            (this->*handler)();
-        });
+        ui::connectGuarded(button, &QToolButton::clicked, this,
+                           [this, handler] { (this->*handler)(); });
     };
     click(ui_->B_Sair, &TF_Preview::B_SairClick);
     click(ui_->B_Imprime, &TF_Preview::B_ImprimeClick);
@@ -261,13 +260,11 @@ void TF_Preview::ppViewer1StatusChange() {
     if (!document_)
         return;
     const int page = ui_->ppViewer1->currentPage() + 1;
-    ui_->L_Status->setText(document_->complete() ? translated(QT_TRANSLATE_NOOP(
-                                                       "F_Preview", "Página %1 de %2"))
-                                                       .arg(page)
-                                                       .arg(document_->pagesKnown())
-                                                 : translated(QT_TRANSLATE_NOOP(
-                                                       "F_Preview", "Página %1"))
-                                                       .arg(page));
+    ui_->L_Status->setText(document_->complete()
+                               ? translated(QT_TRANSLATE_NOOP("F_Preview", "Página %1 de %2"))
+                                     .arg(page)
+                                     .arg(document_->pagesKnown())
+                               : translated(QT_TRANSLATE_NOOP("F_Preview", "Página %1")).arg(page));
 }
 
 void TF_Preview::SpeedButton3Click() {

@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "host/RegionalSettings.h"
 #include "ReportLayout.h"
+#include "host/RegionalSettings.h"
 #include "host/U_Rotinas.h"
 #include "platform/report/Document.h"
 #include "platform/report/Output.h"
@@ -26,9 +26,8 @@ const char* const kContext = "F_ProcessarContabilizacaoInconsistencia";
 
 // The report's fixed texts, by label.
 const Captions kCaptions = {
-    {"pplbTitulo",
-     QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia",
-                       "Relação Inconsistências Contabilização")},
+    {"pplbTitulo", QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia",
+                                     "Relação Inconsistências Contabilização")},
     {"pplbEmpresaTitulo", QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia", "Empresa:")},
     {"pplbPeriodoTitulo", QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia", "Período:")},
     {"pplbColunaEmpresa", QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia", "Empresa")},
