@@ -90,6 +90,17 @@ bool TNumEdit::outOfRange() const {
     return value < minValue_ || value > maxValue_;
 }
 
+// Control keys other than the clipboard's are not the edit's own (it refuses them), so the
+// window's shortcuts on them work while it has the focus.
+bool TNumEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::ControlModifier) && !isClipboardKey(key))
+            return QWidget::event(event);
+    }
+    return QLineEdit::event(event);
+}
+
 void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     setText(fixedText(Value()));
