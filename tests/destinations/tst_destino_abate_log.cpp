@@ -13,6 +13,7 @@
 #include "framework/U_Preview.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Language.h"
 #include "support/FakeDialogs.h"
 #include "support/PdfText.h"
 #include "support/Sql.h"
@@ -186,6 +187,39 @@ private slots:
             if (word.text == kNewValue.section(' ', -1))
                 QVERIFY(word.box.right() <=
                         margin + test::PdfText::pointsFromMillimetres(65.6 + 104.0) + 1);
+    }
+
+    // The report's fixed texts follow the language, as the window's do.
+    void reportFollowsTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("header");
+        QTest::newRow("pt") << int(ui::Language::Portuguese)
+                            << QStringList{"Log de Alteração das Siglas do Ponto de Controle 1",
+                                           "Procedência: P1 - Procedência um",
+                                           "Data Alteração Usuário Valores Operação"};
+        QTest::newRow("es") << int(ui::Language::Spanish)
+                            << QStringList{
+                                   "Log de Cambios de las Siglas del Punto de Control 1",
+                                   "Procedencia: P1 - Procedência um",
+                                   "Fecha Modificación Usuario Valores Operación"};
+        QTest::newRow("en") << int(ui::Language::English)
+                            << QStringList{"Change Log of the Control Point 1 Codes",
+                                           "Origin: P1 - Procedência um",
+                                           "Date Changed User Values Operation"};
+    }
+    void reportFollowsTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, header);
+        TestDatabase database(Backend::Sqlite);
+        addHistory();
+        auto list = listOnOrigin(2);
+        auto window = shownLog();
+        ui::Language dispatcher;
+        dispatcher.setLanguage(language);
+        QTemporaryDir folder;
+        const test::PdfText pdf = printed(*window, folder.filePath("log.pdf"));
+        QCOMPARE(pdf.lines(0).mid(0, 3), header);
+        QCOMPARE(window->windowTitle(), header[0]);
     }
 
     void recordWithoutChangesPrintsHeaderAndFooterOnly_data() { test::addBackendRows(); }
