@@ -52,10 +52,10 @@ struct ReportColumn {
     Qt::Alignment alignment;
 };
 constexpr ReportColumn kColumns[] = {
-    {"pplbColunaEmpresa", "CODIGO_EMPRESA", 0, 15, Qt::AlignRight},
-    {"pplbColunaData", "DATA", 18, 20, Qt::AlignLeft},
-    {"pplbColunaChave", "CHAVE", 40, 15, Qt::AlignRight},
-    {"pplbColunaEspecie", "ESPECIE", 58, 30, Qt::AlignLeft},
+    {"pplbColunaEmpresa", "CODIGO_EMPRESA", 0, 18, Qt::AlignRight},
+    {"pplbColunaData", "DATA", 21, 20, Qt::AlignLeft},
+    {"pplbColunaChave", "CHAVE", 43, 14, Qt::AlignRight},
+    {"pplbColunaEspecie", "ESPECIE", 60, 29, Qt::AlignLeft},
     {"pplbColunaDocumento", "DOCUMENTO", 90, 32, Qt::AlignLeft},
     {"pplbColunaDescricao", "DESCRICAO_ERRO", 124, 0, Qt::AlignLeft},
 };
@@ -187,10 +187,10 @@ void TF_ProcessarContabilizacaoInconsistencia::designReport() {
     addLabel(header, "pplbTitulo", {}, QRectF(0, 0, width, 7), reportFont("Arial", 14, true),
              Qt::AlignRight);
     const QFont bold = reportFont("Arial", 10, true);
-    addLabel(header, "pplbEmpresaTitulo", {}, QRectF(0, 9, 18, 4.5), bold);
-    addLabel(header, "pplbEmpresa", QStringLiteral("-"), QRectF(19, 9, 150, 4.5), bold);
-    addLabel(header, "pplbPeriodoTitulo", {}, QRectF(0, 14.5, 18, 4.5), bold);
-    addLabel(header, "pplbPeriodo", QStringLiteral("-"), QRectF(19, 14.5, 150, 4.5), bold);
+    addLabel(header, "pplbEmpresaTitulo", {}, QRectF(0, 9, 22, 4.5), bold);
+    addLabel(header, "pplbEmpresa", QStringLiteral("-"), QRectF(24, 9, 150, 4.5), bold);
+    addLabel(header, "pplbPeriodoTitulo", {}, QRectF(0, 14.5, 22, 4.5), bold);
+    addLabel(header, "pplbPeriodo", QStringLiteral("-"), QRectF(24, 14.5, 150, 4.5), bold);
     addLine(report, header, "ppLine1", 20.5);
     report::Band& detail = report.detail();
     detail.setHeight(4.5);
