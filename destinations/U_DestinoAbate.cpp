@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "DestinoAbateModel.h"
+#include "U_DestinoAbateDetalhe.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
@@ -60,9 +61,23 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent)
                        [this](int column) { CliqueTitulo(*ui_->DBGrid1, column); });
     ui::connectGuarded(ui_->DBGrid1, &ui::DbGrid::gridDoubleClicked, this,
                        [this] { DBGrid1DblClick(); });
+    ui::connectGuarded(B_Novo(), &QToolButton::clicked, this, [this] { B_NovoClick(); });
 }
 
-TF_DestinoAbate::~TF_DestinoAbate() = default;
+TF_DestinoAbate::~TF_DestinoAbate() {
+    TF_DestinoAbate::FormDestroy();
+}
+
+void TF_DestinoAbate::FormCreate() {
+    TF_EntryGrid5::FormCreate();
+    detalhe_ = TF_Global_Form5::create<TF_DestinoAbateDetalhe>(DS_MainTable, this);
+    F_DestinoAbateDetalhe = detalhe_.get();
+}
+
+void TF_DestinoAbate::FormDestroy() {
+    TF_EntryGrid5::FormDestroy();
+    detalhe_.reset();
+}
 
 ui::DbGrid* TF_DestinoAbate::DBGrid1() const {
     return ui_->DBGrid1;
@@ -117,6 +132,21 @@ void TF_DestinoAbate::MainTableAfterOpen(db::DataSet& dataSet) {
 void TF_DestinoAbate::DBGrid1DblClick() {
     if (B_Altera()->isEnabled())
         B_Altera()->click();
+}
+
+void TF_DestinoAbate::B_NovoClick() {
+    detalhe_->NovoRegistro(MainTable);
+}
+
+void TF_DestinoAbate::B_AlteraClick() {
+    TF_EntryGrid5::B_AlteraClick();
+    detalhe_->AlteraRegistro(MainTable);
+    applyFilter();
+}
+
+void TF_DestinoAbate::B_ExcluiClick() {
+    TF_EntryGrid5::B_ExcluiClick();
+    detalhe_->ExcluiRegistro(MainTable, true, 0);
 }
 
 void TF_DestinoAbate::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "framework/C_EntryGrid5.h"
 
 class QButtonGroup;
+class TF_DestinoAbateDetalhe;
 
 namespace Ui {
 class F_DestinoAbate;
@@ -22,6 +23,10 @@ public:
     explicit TF_DestinoAbate(QWidget* parent = nullptr);
     ~TF_DestinoAbate() override;
 
+    // Creates the register's destination editor, which lives as long as this window.
+    void FormCreate() override;
+    // The framework's step, then the editor is released.
+    void FormDestroy() override;
     // The framework's show, then the list of the selected filter.
     void FormShow() override;
     virtual void rdgSituacaoClick();
@@ -33,6 +38,11 @@ public:
     void MainTableAfterOpen(db::DataSet& dataSet) override;
     // Changes the current record when B_Altera may.
     virtual void DBGrid1DblClick();
+    // The record commands run the destination editor on MainTable: a new record; a change,
+    // after which the list is read again; a delete after the question.
+    virtual void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
 
     ui::DbGrid* DBGrid1() const;
 
@@ -49,6 +59,7 @@ private:
     std::unique_ptr<Ui::F_DestinoAbate> ui_;
     QButtonGroup* grbTipoItems_;
     QButtonGroup* rdgSituacaoItems_;
+    std::unique_ptr<TF_DestinoAbateDetalhe> detalhe_;
 };
 
 // The newest destination list window, by which the register's other windows reach the list;

@@ -379,6 +379,365 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    <name>F_DestinoAbateDetalhe</name>
+    <message>
+        <source>Destino Detalhe</source>
+        <translation>Destination Detail</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Mercado Interno</source>
+        <translation>Domestic Market</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Abate</source>
+        <translation>Slaughter Traceability</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Classificar Animal quando Brinco diferente de D.I.A.</source>
+        <translation>Classify Animal when Ear Tag differs from D.I.A.</translation>
+    </message>
+    <message>
+        <source>Utiliza Cronologia</source>
+        <translation>Uses Chronology</translation>
+    </message>
+    <message>
+        <source>Forma Classificação</source>
+        <translation>Classification Method</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>DIA</source>
+        <translation>DIA</translation>
+    </message>
+    <message>
+        <source>Validar Sexo das Carcaças na Entrada do Quarteio</source>
+        <translation>Validate Carcass Sex on Quartering Entry</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Assinatura na Documentação Apresentada no Recebimento dos Animais</source>
+        <translation>Requires Signature Check on the Documents Presented at Animal Reception</translation>
+    </message>
+    <message>
+        <source>Rebaixar Procedência do Lote Automaticamente</source>
+        <translation>Downgrade the Lot Origin Automatically</translation>
+    </message>
+    <message>
+        <source>Classificação Chile</source>
+        <translation>Chile Classification</translation>
+    </message>
+    <message>
+        <source>Utilizar Classificação Chile</source>
+        <translation>Use Chile Classification</translation>
+    </message>
+    <message>
+        <source>Inclui Classificação de Pesagem</source>
+        <translation>Add Weighing Classification</translation>
+    </message>
+    <message>
+        <source>Altera Classificação de Pesagem</source>
+        <translation>Change Weighing Classification</translation>
+    </message>
+    <message>
+        <source>Exclui Classificação de Pesagem</source>
+        <translation>Delete Weighing Classification</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Desossa</source>
+        <translation>Deboning Traceability</translation>
+    </message>
+    <message>
+        <source>Modelo de Rastreabilidade</source>
+        <translation>Traceability Model</translation>
+    </message>
+    <message>
+        <source>SISBOV</source>
+        <translation>SISBOV</translation>
+    </message>
+    <message>
+        <source>Modelo "B"</source>
+        <translation>Model "B"</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Faixas Aceitas</source>
+        <translation>Accepted Ranges</translation>
+    </message>
+    <message>
+        <source>Desclassifica pH</source>
+        <translation>Disqualifies pH</translation>
+    </message>
+    <message>
+        <source>Câmara Maturada</source>
+        <translation>Matured Chamber</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>Câmara Sem Maturação</source>
+        <translation>Chamber Without Maturing</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Separação por Lote</source>
+        <translation>Uses Lot Separation Control</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima por Lote</source>
+        <translation>Max. Quantity per Lot</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>Conforme Programado por O.P</source>
+        <translation>As Scheduled by P.O</translation>
+    </message>
+    <message>
+        <source>Formatação Lote</source>
+        <translation>Lot Format</translation>
+    </message>
+    <message>
+        <source>Tempo Parada</source>
+        <translation>Stop Time</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Realiza Coleta Amostra</source>
+        <translation>Takes Samples</translation>
+    </message>
+    <message>
+        <source>1º Caixa do Lote</source>
+        <translation>1st Box of the Lot</translation>
+    </message>
+    <message>
+        <source>Caixas Aleatórias</source>
+        <translation>Random Boxes</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Última Caixa do Lote</source>
+        <translation>Last Box of the Lot</translation>
+    </message>
+    <message>
+        <source>Exigências</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>PH</source>
+        <translation>PH</translation>
+    </message>
+    <message>
+        <source>Tempo de Maturação da Carcaça</source>
+        <translation>Carcass Maturing Time</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Classificado Abate</source>
+        <translation>Classified at Slaughter</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta na Desossa</source>
+        <translation>Prints Label at Deboning</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Controle de Peças Produzidas em Relação a Entrada de Matéria Prima</source>
+        <translation>Control of Pieces Produced against Raw Material Input</translation>
+    </message>
+    <message>
+        <source>Data Produção igual Data Abate</source>
+        <translation>Production Date equals Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Imprimir Lote Abate na Etiqueta Testeira</source>
+        <translation>Print Slaughter Lot on the Front Label</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Requires Inner Label Check on the Secondary Package</translation>
+    </message>
+    <message>
+        <source>Cronologia (meses)</source>
+        <translation>Chronology (months)</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação</source>
+        <translation>Disqualification Reason</translation>
+    </message>
+    <message>
+        <source>Texto Adicional Etiqueta</source>
+        <translation>Additional Label Text</translation>
+    </message>
+    <message>
+        <source>Gerar Produção Bloqueada</source>
+        <translation>Generate Blocked Production</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible Sector</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Habilitações Permitidas</source>
+        <translation>Allowed Qualifications</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle 1</source>
+        <translation>Control Point 1</translation>
+    </message>
+    <message>
+        <source>Siglas</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Etiqueta Auxiliar</source>
+        <translation>Auxiliary Label</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Auxiliar ao Identificar o Animal</source>
+        <translation>Print Auxiliary Label when Identifying the Animal</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Países</source>
+        <translation>Countries</translation>
+    </message>
+    <message>
+        <source>Contra Marca (Shipping Mark)</source>
+        <translation>Counter Mark (Shipping Mark)</translation>
+    </message>
+    <message>
+        <source>Exige o Controle de Contra Marca</source>
+        <translation>Requires Counter Mark Control</translation>
+    </message>
+    <message>
+        <source>Volume Máximo</source>
+        <translation>Maximum Volume</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Descrição Sigla</source>
+        <translation>Code Description</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+</context>
+<context>
+    <name>F_DetailGrid5</name>
+    <message>
+        <source>&amp;Log Ponto Controle</source>
+        <translation>&amp;Log Control Point</translation>
+    </message>
+    <message>
+        <source>Log Ponto Controle 1</source>
+        <translation>Control Point 1 Log</translation>
     </message>
 </context>
 </TS>

@@ -379,6 +379,365 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    <name>F_DestinoAbateDetalhe</name>
+    <message>
+        <source>Destino Detalhe</source>
+        <translation>Destino Detalle</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Mercado Interno</source>
+        <translation>Mercado Interno</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Abate</source>
+        <translation>Trazabilidad Faena</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Classificar Animal quando Brinco diferente de D.I.A.</source>
+        <translation>Clasificar Animal cuando Caravana diferente de D.I.A.</translation>
+    </message>
+    <message>
+        <source>Utiliza Cronologia</source>
+        <translation>Utiliza Cronología</translation>
+    </message>
+    <message>
+        <source>Forma Classificação</source>
+        <translation>Forma Clasificación</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>DIA</source>
+        <translation>DIA</translation>
+    </message>
+    <message>
+        <source>Validar Sexo das Carcaças na Entrada do Quarteio</source>
+        <translation>Validar Sexo de las Canales en la Entrada del Cuarteo</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Assinatura na Documentação Apresentada no Recebimento dos Animais</source>
+        <translation>Exige Verificación de Firma en la Documentación Presentada en la Recepción de los Animales</translation>
+    </message>
+    <message>
+        <source>Rebaixar Procedência do Lote Automaticamente</source>
+        <translation>Rebajar Procedencia del Lote Automáticamente</translation>
+    </message>
+    <message>
+        <source>Classificação Chile</source>
+        <translation>Clasificación Chile</translation>
+    </message>
+    <message>
+        <source>Utilizar Classificação Chile</source>
+        <translation>Utilizar Clasificación Chile</translation>
+    </message>
+    <message>
+        <source>Inclui Classificação de Pesagem</source>
+        <translation>Incluye Clasificación de Pesaje</translation>
+    </message>
+    <message>
+        <source>Altera Classificação de Pesagem</source>
+        <translation>Modifica Clasificación de Pesaje</translation>
+    </message>
+    <message>
+        <source>Exclui Classificação de Pesagem</source>
+        <translation>Borra Clasificación de Pesaje</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Desossa</source>
+        <translation>Trazabilidad Desosado</translation>
+    </message>
+    <message>
+        <source>Modelo de Rastreabilidade</source>
+        <translation>Modelo de Trazabilidad</translation>
+    </message>
+    <message>
+        <source>SISBOV</source>
+        <translation>SISBOV</translation>
+    </message>
+    <message>
+        <source>Modelo "B"</source>
+        <translation>Modelo "B"</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Faixas Aceitas</source>
+        <translation>Rangos Aceptados</translation>
+    </message>
+    <message>
+        <source>Desclassifica pH</source>
+        <translation>Desclasifica pH</translation>
+    </message>
+    <message>
+        <source>Câmara Maturada</source>
+        <translation>Cámara Madurada</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>Câmara Sem Maturação</source>
+        <translation>Cámara Sin Maduración</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Separação por Lote</source>
+        <translation>Utiliza Control de Separación por Lote</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima por Lote</source>
+        <translation>Cant. Máxima por Lote</translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>Conforme Programado por O.P</source>
+        <translation>Conforme Programado por O.P</translation>
+    </message>
+    <message>
+        <source>Formatação Lote</source>
+        <translation>Formato Lote</translation>
+    </message>
+    <message>
+        <source>Tempo Parada</source>
+        <translation>Tiempo Parada</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Realiza Coleta Amostra</source>
+        <translation>Realiza Toma de Muestra</translation>
+    </message>
+    <message>
+        <source>1º Caixa do Lote</source>
+        <translation>1ª Caja del Lote</translation>
+    </message>
+    <message>
+        <source>Caixas Aleatórias</source>
+        <translation>Cajas Aleatorias</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Última Caixa do Lote</source>
+        <translation>Última Caja del Lote</translation>
+    </message>
+    <message>
+        <source>Exigências</source>
+        <translation>Exigencias</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>PH</source>
+        <translation>PH</translation>
+    </message>
+    <message>
+        <source>Tempo de Maturação da Carcaça</source>
+        <translation>Tiempo de Maduración de la Canal</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Classificado Abate</source>
+        <translation>Clasificado Faena</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta na Desossa</source>
+        <translation>Imprime Etiqueta en el Desosado</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Controle de Peças Produzidas em Relação a Entrada de Matéria Prima</source>
+        <translation>Control de Piezas Producidas en Relación a la Entrada de Materia Prima</translation>
+    </message>
+    <message>
+        <source>Data Produção igual Data Abate</source>
+        <translation>Fecha Producción igual Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Imprimir Lote Abate na Etiqueta Testeira</source>
+        <translation>Imprimir Lote Faena en la Etiqueta Frontal</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Exige Verificación de Etiqueta Interna en el Embalaje Secundario</translation>
+    </message>
+    <message>
+        <source>Cronologia (meses)</source>
+        <translation>Cronología (meses)</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Inicio Rango</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Fin Rango</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação</source>
+        <translation>Motivo Desclasificación</translation>
+    </message>
+    <message>
+        <source>Texto Adicional Etiqueta</source>
+        <translation>Texto Adicional Etiqueta</translation>
+    </message>
+    <message>
+        <source>Gerar Produção Bloqueada</source>
+        <translation>Generar Producción Bloqueada</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector Responsable</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Habilitações Permitidas</source>
+        <translation>Habilitaciones Permitidas</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle 1</source>
+        <translation>Punto de Control 1</translation>
+    </message>
+    <message>
+        <source>Siglas</source>
+        <translation>Siglas</translation>
+    </message>
+    <message>
+        <source>Etiqueta Auxiliar</source>
+        <translation>Etiqueta Auxiliar</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Auxiliar ao Identificar o Animal</source>
+        <translation>Imprimir Etiqueta Auxiliar al Identificar el Animal</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Países</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Contra Marca (Shipping Mark)</source>
+        <translation>Contra Marca (Shipping Mark)</translation>
+    </message>
+    <message>
+        <source>Exige o Controle de Contra Marca</source>
+        <translation>Exige el Control de Contra Marca</translation>
+    </message>
+    <message>
+        <source>Volume Máximo</source>
+        <translation>Volumen Máximo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Descrição Sigla</source>
+        <translation>Descripción Sigla</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+</context>
+<context>
+    <name>F_DetailGrid5</name>
+    <message>
+        <source>&amp;Log Ponto Controle</source>
+        <translation>&amp;Log Punto Control</translation>
+    </message>
+    <message>
+        <source>Log Ponto Controle 1</source>
+        <translation>Log Punto Control 1</translation>
     </message>
 </context>
 </TS>

@@ -399,6 +399,12 @@ private:
     void word(Units& units) {
         const QString previous = units.empty() ? QString() : units.back().text;
         const QString first = upper(tokens_[pos_]);
+        if (first == "FOR" && wordAt(pos_ + 1, "UPDATE")) {
+            pos_ += 2;
+            if (const QString lock = spelling_.rowLock(); !lock.isEmpty())
+                units.push_back({lock});
+            return;
+        }
         if (keywords().contains(first)) {
             ++pos_;
             units.push_back({first, first == "NULL"});

@@ -16,6 +16,13 @@ private:
     QString message_;
 };
 
+// Another session changed or removed a row between its reading and the writing of a change
+// to it; the change was not written.
+class RowChanged : public Error {
+public:
+    using Error::Error;
+};
+
 // The silent abort: a rule refused an action and has already told the user why.
 // No error window ever shows it.
 class Abort : public std::exception {

@@ -17,15 +17,34 @@ bool writesNothing(const QStringList& sql) {
     });
 }
 
+[[noreturn]] void changedByAnotherUser() {
+    throw RowChanged(QCoreApplication::translate(
+        "db::Query", "O registro foi alterado ou excluído por outro usuário."));
+}
+
 // A modify or delete of a row read before must find it: none found means that another
 // session changed its key or removed it since, and the cached change must not count as saved.
 void requireOneRow(qint64 rows) {
     if (rows == 0)
-        throw Error(QCoreApplication::translate(
-            "db::Query", "O registro foi alterado ou excluído por outro usuário."));
+        changedByAnotherUser();
     if (rows != 1)
         throw Error(
             QStringLiteral("An update statement wrote %1 rows where it meant one").arg(rows));
+}
+
+bool isNumber(const QVariant& value) {
+    const int type = value.typeId();
+    return type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double;
+}
+
+// One column's value as two statements read it; a number may come back whole from one and
+// with decimals from the other.
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (isNumber(a) && isNumber(b) && a.typeId() != b.typeId())
+        return a.toDouble() == b.toDouble();
+    return a == b;
 }
 
 }  // namespace
@@ -94,15 +113,9 @@ void Query::rowRemoved(Row row, int index) {
     changes_.push_back({ChangeKind::Delete, id, std::move(row), index});
 }
 
-void Query::applyChange(const Change& change) {
-    const QStringList& sql = change.kind == ChangeKind::Modify   ? updateObject_->modifySql
-                             : change.kind == ChangeKind::Insert ? updateObject_->insertSql
-                                                                 : updateObject_->deleteSql;
-    if (writesNothing(sql))
-        return;
-    const Row& row = change.deleted ? *change.deleted : rows_[rowIndex(change.rowId)];
-    Statement statement(databaseName_);
-    statement.setSql(sql);
+// Binds a statement's parameters to a row's values: a field's name to the value now, OLD_
+// and a field's name to the value as read.
+void Query::bindRow(Statement& statement, const Row& row) {
     for (const Param& param : std::vector<Param>(statement.params())) {
         Field* field = findField(param.name());
         const bool old =
@@ -115,6 +128,43 @@ void Query::applyChange(const Change& change) {
         statement.param(param.name())
             .setValue(old ? row.originalAt(field->index()) : row.values.at(field->index()));
     }
+}
+
+// The row as the database holds it now, by the update object's refresh statement, locked
+// where the database locks rows; no row when it is gone.
+std::unique_ptr<Statement> Query::readCurrent(const Row& row) {
+    auto current = std::make_unique<Statement>(databaseName_);
+    current->setSql(updateObject_->refreshSql);
+    bindRow(*current, row);
+    current->open();
+    return current;
+}
+
+// Refuses to write over a row that another session changed or removed since it was read.
+void Query::requireRowAsRead(const Row& row) {
+    const std::unique_ptr<Statement> current = readCurrent(row);
+    if (current->eof())
+        changedByAnotherUser();
+    for (int column = 0; column < current->fieldCount(); ++column) {
+        const FieldValue value = current->field(column);
+        const Field* field = findField(value.name());
+        if (field && !sameValue(value.value(), row.originalAt(field->index())))
+            changedByAnotherUser();
+    }
+}
+
+void Query::applyChange(const Change& change) {
+    const QStringList& sql = change.kind == ChangeKind::Modify   ? updateObject_->modifySql
+                             : change.kind == ChangeKind::Insert ? updateObject_->insertSql
+                                                                 : updateObject_->deleteSql;
+    if (writesNothing(sql))
+        return;
+    const Row& row = change.deleted ? *change.deleted : rows_[rowIndex(change.rowId)];
+    if (change.kind != ChangeKind::Insert && !updateObject_->refreshSql.isEmpty())
+        requireRowAsRead(row);
+    Statement statement(databaseName_);
+    statement.setSql(sql);
+    bindRow(statement, row);
     statement.execute();
     if (change.kind != ChangeKind::Insert)
         requireOneRow(statement.rowsAffected());
@@ -128,6 +178,34 @@ void Query::applyUpdates() {
     for (const Change& change : changes_)
         applyChange(change);
     apply.commit();
+}
+
+void Query::refreshRecord() {
+    if (!updateObject_ || updateObject_->refreshSql.isEmpty())
+        throw Error(QStringLiteral("The query has no statement that reads a row again"));
+    cancel();
+    const int index = recNo();
+    if (index < 0)
+        return;
+    Row& row = rows_[index];
+    auto pending = changeOf(row.id);
+    if (pending != changes_.end() && pending->kind == ChangeKind::Insert)
+        return;
+    const std::unique_ptr<Statement> current = readCurrent(row);
+    if (pending != changes_.end())
+        changes_.erase(pending);
+    if (current->eof())
+        return discardRow(index);
+    std::vector<QVariant> values = row.original ? row.original->unpack() : row.values.unpack();
+    for (int column = 0; column < current->fieldCount(); ++column) {
+        const FieldValue value = current->field(column);
+        if (const Field* field = findField(value.name()))
+            values[size_t(field->index())] = value.value();
+    }
+    row.values = PackedRow(values);
+    row.original.reset();
+    row.status = RowStatus::Unmodified;
+    notify(DataEvent::RowChanged, index);
 }
 
 void Query::commitUpdates() {

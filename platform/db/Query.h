@@ -43,6 +43,10 @@ public:
     // Returns every row to what was read: deleted rows come back, inserted ones go.
     void cancelUpdates();
     bool updatesPending() const { return !changes_.empty(); }
+    // Reads the current row again through the update object's refresh statement, dropping
+    // its edit and its pending change; a row that is gone from the database leaves the
+    // dataset.
+    void refreshRecord();
 
 protected:
     void openSource() override;
@@ -61,6 +65,9 @@ private:
     };
 
     std::vector<Change>::iterator changeOf(long long rowId);
+    void bindRow(Statement& statement, const Row& row);
+    std::unique_ptr<Statement> readCurrent(const Row& row);
+    void requireRowAsRead(const Row& row);
     void applyChange(const Change& change);
     void revert(Change& change);
 

@@ -41,6 +41,9 @@ public:
     // True when a equals b, and when both are NULL.
     virtual QString sameValue(const QString& a, const QString& b) const = 0;
     virtual QString call(NativeFunction function, const QStringList& args) const = 0;
+    // The clause that locks the rows a SELECT reads until the transaction ends (Oracle's
+    // FOR UPDATE); empty where a writing transaction holds the whole database already.
+    virtual QString rowLock() const = 0;
 
     // A text as a string literal, inner quotes doubled.
     static QString textLiteral(const QString& text);

@@ -124,7 +124,11 @@ void DataControl::dataSetChanged() {
 }
 
 void DataControl::left() {
-    Guard::run(control_, [this] { commit(); });
+    Guard::run(control_, [this] {
+        commit();
+        if (onExit)
+            onExit(control_);
+    });
 }
 
 }  // namespace ui

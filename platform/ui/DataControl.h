@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "DataSource.h"
@@ -33,6 +34,11 @@ public:
     // Writes pending input into the field while the record is being edited; throws what
     // the field throws.
     void commit();
+
+    // The exit handler: runs with the control as sender each time the control loses the
+    // focus to another control, once its input is in its field. A check that refuses what
+    // was typed throws.
+    std::function<void(QWidget* sender)> onExit;
 
 protected:
     explicit DataControl(QWidget* control);

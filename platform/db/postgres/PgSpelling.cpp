@@ -35,6 +35,8 @@ public:
         return a + QStringLiteral(" IS NOT DISTINCT FROM ") + b;
     }
 
+    QString rowLock() const override { return QStringLiteral("FOR UPDATE"); }
+
     QString call(NativeFunction function, const QStringList& args) const override {
         switch (function) {
             case NativeFunction::Substring:

@@ -37,6 +37,8 @@ public:
         return a + QStringLiteral(" IS ") + b;
     }
 
+    QString rowLock() const override { return {}; }
+
     QString call(NativeFunction function, const QStringList& args) const override {
         switch (function) {
             case NativeFunction::Substring:

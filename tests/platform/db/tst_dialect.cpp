@@ -42,6 +42,7 @@ public:
     QString call(db::NativeFunction function, const QStringList& args) const override {
         return QString("F%1(").arg(int(function)) + args.join("; ") + ")";
     }
+    QString rowLock() const override { return "LOCK()"; }
 };
 
 QString nested(int depth, const QString& open, const QString& inner, const QString& close) {
@@ -126,6 +127,10 @@ private slots:
                    .arg(int(db::NativeFunction::Substring))
                    .arg(int(db::NativeFunction::TextToDate))
             << QStringList{"d"};
+        QTest::newRow("row lock")
+            << "select id from velta_pec.destino_abate where id = :OLD_ID for update"
+            << "SELECT \"ID\" FROM [VELTA_PEC/DESTINO_ABATE] WHERE \"ID\" = @p1 LOCK()"
+            << QStringList{"OLD_ID"};
         QTest::newRow("role password bound")
             << "SET ROLE velta_user IDENTIFIED BY :senha"
             << "SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)" << QStringList{"senha"};

@@ -1,0 +1,700 @@
+// The destination editor driven through the list window on both backends: a destination
+// and an origin created, changed and deleted end to end; each option rule; the tabs of each
+// type and the type change; the identification list of an origin; the record stored on
+// entering "Ponto de Controle 1" while inserting; the company parameters.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "../framework/ModalWindows.h"
+#include "destinations/U_DestinoAbate.h"
+#include "destinations/U_DestinoAbateDetalhe.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/DbEdit.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DbRadioGroup.h"
+#include "platform/ui/Guard.h"
+#include "support/FakeDialogs.h"
+#include "support/Sql.h"
+#include "support/TestDatabase.h"
+
+using db::Backend;
+using test::execute;
+using test::scalar;
+using test::TestDatabase;
+
+namespace {
+
+// A destination or an origin with some columns set besides its code and type.
+void addDestino(int id, const QString& sigla, const QString& tipo,
+                const QVariantMap& columns = {}) {
+    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, "
+             "TIPO_DESTINO, ATIVO, PRIORIDADE)",
+             "VALUES (:id, :sigla, :sigla, :tipo, 1, :id)"},
+            {{"id", id}, {"sigla", sigla}, {"tipo", tipo}});
+    for (auto column = columns.begin(); column != columns.end(); ++column)
+        execute("UPDATE VELTA_PEC.DESTINO_ABATE SET " + column.key() +
+                    " = :valor WHERE ID_DESTINO_ABATE = :id",
+                {{"valor", column.value()}, {"id", id}});
+}
+
+QVariant column(int id, const QString& name) {
+    return scalar("SELECT " + name + " FROM VELTA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :id",
+                  {{"id", id}});
+}
+
+int rowCount(const QString& table) {
+    return scalar("SELECT COUNT(*) N FROM " + table).toInt();
+}
+
+// The list window listing destinations and origins alike.
+std::unique_ptr<TF_DestinoAbate> listWindow() {
+    auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
+    window->findChild<QWidget*>("grbTipo")->findChildren<QRadioButton*>().at(2)->click();
+    return window;
+}
+
+// Runs `act` inside the editor that `command` opens; the editor is closed afterwards unless
+// `act` closed it.
+void inEditor(const std::function<void()>& command,
+              const std::function<void(TF_DestinoAbateDetalhe&)>& act) {
+    bool opened = false;
+    test::ModalWindows windows([&](QWidget* window) {
+        auto* editor = qobject_cast<TF_DestinoAbateDetalhe*>(window);
+        if (editor && !opened) {
+            opened = true;
+            act(*editor);
+        }
+    });
+    command();
+    QVERIFY(opened);
+}
+
+template <typename Widget = QWidget>
+Widget* control(TF_DestinoAbateDetalhe& editor, const char* name) {
+    auto* widget = editor.findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("No control %s", name);
+    return widget;
+}
+
+QRadioButton* tipoItem(TF_DestinoAbateDetalhe& editor, int index) {
+    return control(editor, "rgTipoDestino")->findChildren<QRadioButton*>().at(index);
+}
+
+bool tabShown(TF_DestinoAbateDetalhe& editor, const char* tabControl, const char* tab) {
+    auto* tabs = control<QTabWidget>(editor, tabControl);
+    return tabs->isTabVisible(tabs->indexOf(control(editor, tab)));
+}
+
+void type(TF_DestinoAbateDetalhe& editor, const char* name, const QString& text) {
+    auto* edit = control<QLineEdit>(editor, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void locate(TF_DestinoAbate& window, const QString& sigla) {
+    QVERIFY(window.MainTable.locate("SIGLA", sigla));
+}
+
+}  // namespace
+
+class TestDestinoAbateDetalhe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ui::Guard::clearExceptionHandler(); }
+
+    void createdWithTheListAndReleasedWithIt() {
+        TestDatabase database(Backend::Sqlite);
+        auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+        QVERIFY(F_DestinoAbateDetalhe);
+        QCOMPARE(F_DestinoAbateDetalhe->objectName(), QString("F_DestinoAbateDetalhe"));
+        QCOMPARE(F_DestinoAbateDetalhe->windowTitle(), QString("Destino Detalhe"));
+        QCOMPARE(F_DestinoAbateDetalhe->recordSource(), window->DS_MainTable);
+        QCOMPARE(control<ui::DbEdit>(*F_DestinoAbateDetalhe, "DBEdit1")->dataSource(),
+                 window->DS_MainTable);
+        window.reset();
+        QVERIFY(!F_DestinoAbateDetalhe);
+    }
+
+    // "Novo", typed code and description, the type chosen, "&Grava": the row is in the
+    // database, the editor closed and no transaction left open.
+    void newRecordSavedThroughNovo_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<int>("tipo");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "destination")) << backend << 0;
+            QTest::newRow(qPrintable(prefix + "origin")) << backend << 1;
+        });
+    }
+    void newRecordSavedThroughNovo() {
+        QFETCH(Backend, backend);
+        QFETCH(int, tipo);
+        TestDatabase database(backend);
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        double id = 0;
+        inEditor([&] { window->B_Novo()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     id = window->MainTable.fieldByName("ID_DESTINO_ABATE").asFloat();
+                     type(editor, "DBEdit1", "NOVO");
+                     type(editor, "DBEdit2", "Destino novo");
+                     type(editor, "DBEdit11", "a1");
+                     tipoItem(editor, tipo)->click();
+                     editor.B_Grava()->click();
+                     QVERIFY(!editor.isVisible());
+                 });
+        QCOMPARE(column(int(id), "SIGLA").toString(), QString("NOVO"));
+        QCOMPARE(column(int(id), "DESCRICAO").toString(), QString("Destino novo"));
+        QCOMPARE(column(int(id), "PRIORIDADE").toString(), QString("A1"));
+        QCOMPARE(column(int(id), "TIPO_DESTINO").toString(), QString(tipo ? "P" : "D"));
+        QVERIFY(!database.database().inTransaction());
+        QVERIFY(!window->MainTable.updatesPending());
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    // "Altera" on a row: the change is stored, the type cannot change, and the list is read
+    // again when the editor closes.
+    void changeSavedThroughAltera_data() { test::addBackendRows(); }
+    void changeSavedThroughAltera() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D");
+        addDestino(2, "PA", "P");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        locate(*window, "PA");
+        bool tipoEnabled = true;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     tipoEnabled = control(editor, "rgTipoDestino")->isEnabled();
+                     type(editor, "DBEdit2", "Alterada");
+                     control<QCheckBox>(editor, "DBCheckBox13")->click();
+                     editor.B_Grava()->click();
+                 });
+        QVERIFY(!tipoEnabled);
+        QCOMPARE(column(2, "DESCRICAO").toString(), QString("Alterada"));
+        QCOMPARE(column(2, "RASTREADO").toInt(), 1);
+        QCOMPARE(column(1, "DESCRICAO").toString(), QString("DA"));
+        QVERIFY(window->MainTable.locate("SIGLA", "PA"));
+        QCOMPARE(window->MainTable.fieldByName("DESCRICAO").asString(), QString("Alterada"));
+        QVERIFY(!database.database().inTransaction());
+    }
+
+    // A change left with "&Sair" and No to the question is stored nowhere.
+    void changeLeftWithoutSaving_data() { test::addBackendRows(); }
+    void changeLeftWithoutSaving() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D");
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     type(editor, "DBEdit2", "Alterada");
+                     editor.B_Sair()->click();
+                 });
+        QCOMPARE(column(1, "DESCRICAO").toString(), QString("DA"));
+        QCOMPARE(window->MainTable.fieldByName("DESCRICAO").asString(), QString("DA"));
+        QVERIFY(!window->MainTable.updatesPending());
+    }
+
+    // A session that may not change records sees the record with every button of the
+    // editor disabled, "&Log Ponto Controle" and the search buttons included, and the
+    // identification grid, which stores at once, read-only.
+    void viewOnlyChange() {
+        TestDatabase database(Backend::Sqlite);
+        addDestino(1, "PA", "P");
+        execute(
+            "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "SELECT USER, 0, 1, 0 FROM DUAL");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QStringList usable;
+        bool gridReadOnly = false;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     for (QToolButton* button : editor.findChildren<QToolButton*>())
+                         if (button->isEnabled() && !qobject_cast<QTabBar*>(button->parent()))
+                             usable << button->objectName();
+                     gridReadOnly = control<ui::DbGrid>(editor, "grdPontoControle")->isReadOnly();
+                 });
+        QCOMPARE(usable, QStringList{"B_Sair"});
+        QVERIFY(gridReadOnly);
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
+    // The double click on the list opens the editor on the current row.
+    void doubleClickOpensTheEditor() {
+        TestDatabase database(Backend::Sqlite);
+        addDestino(1, "DA", "D");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QString shown;
+        inEditor([&] { emit window->DBGrid1()->gridDoubleClicked(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     shown = control<QLineEdit>(editor, "DBEdit1")->text();
+                 });
+        QCOMPARE(shown, QString("DA"));
+    }
+
+    // "Exclui" asks first; Yes deletes the row from the list and the database, No keeps it.
+    void deleteThroughExclui_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<ui::Answer>("answer");
+        QTest::addColumn<int>("rowsLeft");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "yes")) << backend << ui::Answer::Yes << 1;
+            QTest::newRow(qPrintable(prefix + "no")) << backend << ui::Answer::No << 2;
+        });
+    }
+    void deleteThroughExclui() {
+        QFETCH(Backend, backend);
+        QFETCH(ui::Answer, answer);
+        QFETCH(int, rowsLeft);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D");
+        addDestino(2, "DB", "D");
+        ui::FakeDialogs dialogs;
+        dialogs.script({answer});
+        auto window = listWindow();
+        locate(*window, "DB");
+        window->B_Exclui()->click();
+        QCOMPARE(dialogs.texts(), QStringList{"Deseja excluir registro?"});
+        QCOMPARE(rowCount("VELTA_PEC.DESTINO_ABATE"), rowsLeft);
+        QCOMPARE(window->MainTable.locate("SIGLA", "DB"), rowsLeft == 2);
+        QVERIFY(!F_DestinoAbateDetalhe->isVisible());
+    }
+
+    // Each option rule: the record's columns as stored, the box clicked or not, then the
+    // controls that must be enabled, disabled, shown, hidden or read-only, and the columns
+    // that the save must leave empty.
+    void optionRules_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QVariantMap>("saved");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const auto row = [&](const char* name, QVariantMap stored, const char* box, bool click,
+                                 QStringList enabled, QStringList disabled, QStringList shown = {},
+                                 QStringList hidden = {}, QVariantMap saved = {}) {
+                QTest::newRow(qPrintable(prefix + name))
+                    << backend << stored << QString(box) << click << enabled << disabled << shown
+                    << hidden << saved;
+            };
+            row("R1 chronology shown", {{"UTILIZA_CRONOLOGIA", 1}}, "DBCheckBox2", false,
+                {"cxDBRadioGroup1"}, {});
+            row("R1 chronology unchecked", {{"UTILIZA_CRONOLOGIA", 1}}, "DBCheckBox2", true, {},
+                {"cxDBRadioGroup1"}, {}, {}, {{"UTILIZA_CRONOLOGIA", 0}});
+            row("R2 maturing shown", {{"TEMPO_MATURACAO", 1}, {"QUANTIDADE_TEMPO", 12}},
+                "DBCheckBox7", false, {}, {}, {"DBEdit3", "lbHoras"}, {},
+                {{"QUANTIDADE_TEMPO", 12}});
+            row("R2 maturing unchecked empties the hours",
+                {{"TEMPO_MATURACAO", 1}, {"QUANTIDADE_TEMPO", 12}}, "DBCheckBox7", true, {}, {}, {},
+                {"DBEdit3", "lbHoras"}, {{"QUANTIDADE_TEMPO", QVariant()}});
+            row("R2 maturing checked", {}, "DBCheckBox7", true, {}, {}, {"DBEdit3", "lbHoras"}, {},
+                {{"TEMPO_MATURACAO", 1}});
+            row("R3 deboning label hidden", {{"LAYOUT_ETIQUETA", 5}}, "DBCheckBox6", false, {}, {},
+                {}, {"DBEdit4", "lbLayout", "b_Layout"}, {{"LAYOUT_ETIQUETA", 5}});
+            row("R3 deboning label unchecked empties the layout",
+                {{"IMPRIME_ETIQUETA", 1}, {"LAYOUT_ETIQUETA", 5}}, "DBCheckBox6", true, {}, {}, {},
+                {"DBEdit4", "lbLayout", "b_Layout"}, {{"LAYOUT_ETIQUETA", QVariant()}});
+            row("R3 deboning label checked", {}, "DBCheckBox6", true, {}, {},
+                {"DBEdit4", "lbLayout", "b_Layout"}, {});
+            row("R4 chronology required", {}, "ckCronologia", true,
+                {"gbExigeCronologia", "dbInicioFaixaCrono", "edtMotivoCronologia", "btnMotivo"}, {},
+                {}, {}, {{"EXIGENCIA_CRONOLOGIA", 1}});
+            row("R4 chronology not required", {{"EXIGENCIA_CRONOLOGIA", 1}}, "ckCronologia", true,
+                {}, {"gbExigeCronologia", "dbFimFaixaCrono"}, {}, {},
+                {{"EXIGENCIA_CRONOLOGIA", 0}});
+            row("R4 shown", {{"EXIGENCIA_CRONOLOGIA", 1}}, "ckCronologia", false,
+                {"gbExigeCronologia"}, {});
+            row("R5 pH limits", {}, "DBCheckBox8", true,
+                {"DBEdit5", "DBEdit7", "DBEdit8", "DBEdit9"}, {});
+            row("R5 pH limits shown locked", {}, "DBCheckBox8", false, {},
+                {"DBEdit5", "DBEdit7", "DBEdit8", "DBEdit9"});
+            row("R6 signature unchecked downgrade off",
+                {{"EXIGE_CONFERENCIA_ASSINATURA", 1}, {"REBAIXA_PROCEDENCIA_LOTE_AUT", 1}},
+                "DBCheckBox11", true, {}, {"ckbRebaixarProcedenciaLoteAutomaticamente"}, {}, {},
+                {{"EXIGE_CONFERENCIA_ASSINATURA", 0}});
+            row("R6 signature checked", {}, "DBCheckBox11", true,
+                {"ckbRebaixarProcedenciaLoteAutomaticamente"}, {});
+            row("R6 shown with downgrade",
+                {{"EXIGE_CONFERENCIA_ASSINATURA", 1}, {"REBAIXA_PROCEDENCIA_LOTE_AUT", 1}},
+                "DBCheckBox11", false, {"ckbRebaixarProcedenciaLoteAutomaticamente"}, {});
+            row("R8 lot separation", {}, "chkControleSeparacao", true,
+                {"edtQtdeMaximaLote", "edtFormatacao", "edtTempoParada", "chkConformeProgramadoOP"},
+                {});
+            row("R8 lot separation shown off", {}, "chkControleSeparacao", false, {},
+                {"edtQtdeMaximaLote", "edtFormatacao", "edtTempoParada",
+                 "chkConformeProgramadoOP"});
+            row("R9 samples without random boxes", {}, "chkUtilizaColetaLote", true,
+                {"chkColeta1Lote", "chkColetaAleatoria", "chkColetaUltima"},
+                {"edtCaixasAleatorias"});
+            row("R9 samples with random boxes", {{"COLETA_ALEATORIA_CAIXA_LOTE", 1}},
+                "chkUtilizaColetaLote", true,
+                {"chkColeta1Lote", "chkColetaAleatoria", "chkColetaUltima", "edtCaixasAleatorias"},
+                {});
+            row("R9 no samples", {{"UTILIZA_COLETA_LOTE", 1}, {"COLETA_ALEATORIA_CAIXA_LOTE", 1}},
+                "chkUtilizaColetaLote", true, {},
+                {"chkColeta1Lote", "chkColetaAleatoria", "chkColetaUltima", "edtCaixasAleatorias"});
+            row("R10 random boxes", {{"UTILIZA_COLETA_LOTE", 1}}, "chkColetaAleatoria", true,
+                {"edtCaixasAleatorias"}, {});
+            row("R10 random boxes off",
+                {{"UTILIZA_COLETA_LOTE", 1}, {"COLETA_ALEATORIA_CAIXA_LOTE", 1}},
+                "chkColetaAleatoria", true, {}, {"edtCaixasAleatorias"});
+            row("R11 counter mark", {{"EXIGE_CONTROLE_CONTRA_MARCA", 1}}, "chkContraMarca", true,
+                {}, {"edtVolumeMaximoContraMarca", "edtPesoMaximoContraMarca"});
+            row("R12 auxiliary label off", {{"IMPRIMIR_ETIQUETA_P1", 1}}, "DBCheckBoxEtiqueta",
+                true, {"DBComboBox2"}, {"BEtqCouro"});
+            row("R12 auxiliary label shown off", {}, "DBCheckBoxEtiqueta", false,
+                {"DBComboBox2", "DBCheckBoxEtiqueta"}, {"BEtqCouro"});
+            row("R12 auxiliary label on", {}, "DBCheckBoxEtiqueta", true, {"BEtqCouro"}, {});
+        });
+    }
+    void optionRules() {
+        QFETCH(Backend, backend);
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, box);
+        QFETCH(bool, click);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(QVariantMap, saved);
+        TestDatabase database(backend);
+        addDestino(1, "PA", "P", stored);
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QStringList wrong;
+        bool auxiliaryReadOnly = false;
+        bool downgradeShown = false;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     if (click)
+                         control<QCheckBox>(editor, qPrintable(box))->click();
+                     for (const QString& name : enabled)
+                         if (!control(editor, qPrintable(name))->isEnabled())
+                             wrong << name + " disabled";
+                     for (const QString& name : disabled)
+                         if (control(editor, qPrintable(name))->isEnabled())
+                             wrong << name + " enabled";
+                     for (const QString& name : shown)
+                         if (control(editor, qPrintable(name))->isHidden())
+                             wrong << name + " hidden";
+                     for (const QString& name : hidden)
+                         if (!control(editor, qPrintable(name))->isHidden())
+                             wrong << name + " shown";
+                     auxiliaryReadOnly =
+                         control<QLineEdit>(editor, "DBEditLayoutEtq")->isReadOnly();
+                     downgradeShown =
+                         control<QCheckBox>(editor, "ckbRebaixarProcedenciaLoteAutomaticamente")
+                             ->isChecked();
+                     editor.B_Grava()->click();
+                 });
+        QCOMPARE(wrong, QStringList());
+        if (box == "DBCheckBoxEtiqueta")
+            QCOMPARE(auxiliaryReadOnly, !enabled.contains("BEtqCouro"));
+        if (box == "DBCheckBox11")
+            QCOMPARE(downgradeShown,
+                     enabled.contains("ckbRebaixarProcedenciaLoteAutomaticamente") &&
+                         stored.value("REBAIXA_PROCEDENCIA_LOTE_AUT").toInt() == 1);
+        for (auto value = saved.begin(); value != saved.end(); ++value) {
+            const QVariant actual = column(1, value.key());
+            QVERIFY2(value->isNull() ? actual.isNull() : actual.toDouble() == value->toDouble(),
+                     qPrintable(value.key() + " = " + actual.toString()));
+        }
+        QCOMPARE(dialogs.texts(), QStringList());
+    }
+
+    // While the editor is hidden its controls follow the list's rows, and the rules that
+    // write to the record write nothing.
+    void hiddenEditorWritesNothing_data() { test::addBackendRows(); }
+    void hiddenEditorWritesNothing() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D",
+                   {{"TEMPO_MATURACAO", 1}, {"QUANTIDADE_TEMPO", 12}, {"EXIGENCIA_CRONOLOGIA", 1}});
+        addDestino(2, "DB", "D");
+        auto window = listWindow();
+        TF_DestinoAbateDetalhe& editor = *F_DestinoAbateDetalhe;
+        locate(*window, "DB");
+        locate(*window, "DA");
+        locate(*window, "DB");
+        QVERIFY(control(editor, "DBEdit3")->isHidden());
+        QCOMPARE(window->MainTable.state(), db::DataSetState::Browse);
+        QVERIFY(!window->MainTable.updatesPending());
+        locate(*window, "DA");
+        QCOMPARE(window->MainTable.fieldByName("QUANTIDADE_TEMPO").asFloat(), 12.0);
+        QCOMPARE(window->MainTable.fieldByName("EXIGENCIA_CRONOLOGIA").asInteger(), 1);
+    }
+
+    // A new record is a destination: its tabs, "Tipo" enabled, the sex check locked and
+    // cleared. Switched to origin, the control point tab replaces the origins and
+    // countries, while the Chile and counter mark tabs keep what the show gave them.
+    void typeChangeShowsAndHidesTabs_data() { test::addBackendRows(); }
+    void typeChangeShowsAndHidesTabs() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        QList<bool> asDestination;
+        QList<bool> asOrigin;
+        const auto state = [](TF_DestinoAbateDetalhe& editor) {
+            return QList<bool>{tabShown(editor, "PageControl1", "tbProcedencia"),
+                               tabShown(editor, "PageControl1", "TabPaises"),
+                               tabShown(editor, "PageControl1", "tbPontoControle"),
+                               tabShown(editor, "PageControl2", "tabChile"),
+                               tabShown(editor, "PageControl1", "tbContraMarca"),
+                               control(editor, "rgTipoDestino")->isEnabled(),
+                               control(editor, "DBCheckBox9")->isEnabled()};
+        };
+        QVariant validarSexo;
+        inEditor([&] { window->B_Novo()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     asDestination = state(editor);
+                     validarSexo =
+                         window->MainTable.fieldByName("VALIDAR_SEXO_CARCACA_QUARTEIO").value();
+                     tipoItem(editor, 1)->click();
+                     asOrigin = state(editor);
+                 });
+        QCOMPARE(asDestination, QList<bool>({true, true, false, false, true, true, false}));
+        QCOMPARE(validarSexo.toInt(), 0);
+        QCOMPARE(asOrigin, QList<bool>({false, false, true, false, true, true, true}));
+    }
+
+    // An origin shown for a change: the Chile tab instead of the counter mark, "Tipo" fixed.
+    void originShownForAChange_data() { test::addBackendRows(); }
+    void originShownForAChange() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addDestino(1, "PA", "P", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QList<bool> shown;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     shown = {tabShown(editor, "PageControl1", "tbProcedencia"),
+                              tabShown(editor, "PageControl1", "TabPaises"),
+                              tabShown(editor, "PageControl1", "tbPontoControle"),
+                              tabShown(editor, "PageControl2", "tabChile"),
+                              tabShown(editor, "PageControl1", "tbContraMarca"),
+                              control(editor, "rgTipoDestino")->isEnabled(),
+                              control<QCheckBox>(editor, "DBCheckBox9")->isChecked(),
+                              control<QTabWidget>(editor, "PageControl1")->currentIndex() == 0};
+                 });
+        QCOMPARE(shown, QList<bool>({false, false, true, true, false, false, true, true}));
+    }
+
+    // A destination never validates the carcasses' sex: the show clears the column.
+    void sexCheckClearedForADestination_data() { test::addBackendRows(); }
+    void sexCheckClearedForADestination() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        bool enabled = true;
+        bool checked = true;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     enabled = control(editor, "DBCheckBox9")->isEnabled();
+                     checked = control<QCheckBox>(editor, "DBCheckBox9")->isChecked();
+                     editor.B_Grava()->click();
+                 });
+        QVERIFY(!enabled);
+        QVERIFY(!checked);
+        QCOMPARE(column(1, "VALIDAR_SEXO_CARCACA_QUARTEIO").toInt(), 0);
+    }
+
+    // An identification typed into the list is stored as soon as it is posted, also when
+    // the editor is then left without saving; one still being typed is stored by "&Grava".
+    void identificationStoredWhenPosted_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<bool>("saveRecord");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "posted, then left")) << backend << false;
+            QTest::newRow(qPrintable(prefix + "pending, then saved")) << backend << true;
+        });
+    }
+    void identificationStoredWhenPosted() {
+        QFETCH(Backend, backend);
+        QFETCH(bool, saveRecord);
+        TestDatabase database(backend);
+        addDestino(1, "PA", "P");
+        addDestino(2, "PB", "P");
+        execute({"INSERT INTO VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE",
+                 "(ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA, "
+                 "ID_DESTINO_PROCEDENCIA)",
+                 "SELECT 20, 'NR', 'NR', 1 FROM DUAL UNION ALL SELECT 21, 'SB', 'SB', 1 FROM DUAL "
+                 "UNION ALL SELECT 22, 'NR', 'NR', 2 FROM DUAL"});
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        locate(*window, "PA");
+        QStringList listed;
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     db::Query& list = editor.qryPontoControle;
+                     for (list.first(); !list.eof(); list.next())
+                         listed << list.fieldByName("SIGLA").asString() + "/" +
+                                       list.fieldByName("DESCRICAO_SIGLA").asString();
+                     QVERIFY(list.locate("SIGLA", "SB"));
+                     list.edit();
+                     list.fieldByName("IDENTIFICACAO_SIGLA").setAsString("SB 123");
+                     if (saveRecord) {
+                         editor.B_Grava()->click();
+                     } else {
+                         list.post();
+                         editor.B_Sair()->click();
+                     }
+                 });
+        listed.sort();
+        QCOMPARE(listed, QStringList({"NR/Não Rastreado", "SB/SISBOV"}));
+        QCOMPARE(scalar("SELECT IDENTIFICACAO_SIGLA FROM VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE "
+                        "WHERE ID_SIGLA_IDENT_RASTREABILIDADE = 21")
+                     .toString(),
+                 QString("SB 123"));
+        QCOMPARE(rowCount("VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE WHERE IDENTIFICACAO_SIGLA IN "
+                          "('NR', 'SB 123')"),
+                 3);
+        QVERIFY(!database.database().inTransaction());
+    }
+
+    // The identification grid: read-only code and description, the identification editable.
+    void identificationGridColumns() {
+        TestDatabase database(Backend::Sqlite);
+        auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+        auto* grid = control<ui::DbGrid>(*F_DestinoAbateDetalhe, "grdPontoControle");
+        QCOMPARE(grid->dataSource(), F_DestinoAbateDetalhe->DS_PontoControle);
+        QStringList columns;
+        for (const ui::GridColumn& column : grid->columns())
+            columns << column.fieldName + (column.readOnly ? " ro" : " rw");
+        QCOMPARE(columns,
+                 QStringList({"SIGLA ro", "DESCRICAO_SIGLA ro", "IDENTIFICACAO_SIGLA rw"}));
+        QVERIFY(grid->enterMovesToNextCell());
+    }
+
+    // Entering "Ponto de Controle 1" while inserting stores the record at once, in a
+    // transaction of its own, and reads the identification list again; a record the
+    // database refuses is stored nowhere: the error is shown and the insert stays pending,
+    // the row being edited again.
+    void postOnEnteringControlPointWhileInserting_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<bool>("stored");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "stored")) << backend << "Origem" << true;
+            QTest::newRow(qPrintable(prefix + "refused")) << backend << QString(101, 'x') << false;
+        });
+    }
+    void postOnEnteringControlPointWhileInserting() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, descricao);
+        QFETCH(bool, stored);
+        TestDatabase database(backend);
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        QStringList errors;
+        ui::Guard::setExceptionHandler(
+            [&](QObject*, const std::exception& error) { errors << error.what(); });
+        auto window = listWindow();
+        double id = 0;
+        db::DataSetState state{};
+        bool inTransaction = true;
+        bool listOpen = false;
+        int storedInside = -1;
+        bool pending = false;
+        inEditor([&] { window->B_Novo()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     id = window->MainTable.fieldByName("ID_DESTINO_ABATE").asFloat();
+                     type(editor, "DBEdit1", "PN");
+                     type(editor, "DBEdit2", descricao);
+                     tipoItem(editor, 1)->click();
+                     auto* pages = control<QTabWidget>(editor, "PageControl1");
+                     pages->setCurrentWidget(control(editor, "tbPontoControle"));
+                     state = window->MainTable.state();
+                     pending = window->MainTable.updatesPending();
+                     inTransaction = database.database().inTransaction();
+                     listOpen = editor.qryPontoControle.active();
+                     storedInside = rowCount("VELTA_PEC.DESTINO_ABATE");
+                     editor.B_Sair()->click();
+                 });
+        ui::Guard::clearExceptionHandler();
+        QCOMPARE(state, stored ? db::DataSetState::Browse : db::DataSetState::Edit);
+        QCOMPARE(pending, !stored);
+        QVERIFY(!inTransaction);
+        QVERIFY(listOpen);
+        QCOMPARE(storedInside, stored ? 1 : 0);
+        QCOMPARE(errors.size(), stored ? 0 : 1);
+        QCOMPARE(column(int(id), "SIGLA").toString(), stored ? QString("PN") : QString());
+    }
+
+    // In change mode entering the tab stores nothing.
+    void enteringControlPointWhileChangingStoresNothing() {
+        TestDatabase database(Backend::Sqlite);
+        addDestino(1, "PA", "P");
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        db::DataSetState state{};
+        inEditor([&] { window->B_Altera()->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     type(editor, "DBEdit2", "Alterada");
+                     control<QTabWidget>(editor, "PageControl1")
+                         ->setCurrentWidget(control(editor, "tbPontoControle"));
+                     state = window->MainTable.state();
+                 });
+        QCOMPARE(state, db::DataSetState::Edit);
+        QCOMPARE(column(1, "DESCRICAO").toString(), QString("PA"));
+    }
+
+    // The company parameters are read on every show; a company without them reads 0.
+    void companyParametersReadOnEachShow_data() { test::addBackendRows(); }
+    void companyParametersReadOnEachShow() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        execute("INSERT INTO VELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')");
+        execute("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(1); END;");
+        addDestino(1, "DA", "D");
+        ui::FakeDialogs dialogs;
+        auto window = listWindow();
+        QList<int> read;
+        const auto show = [&] {
+            inEditor([&] { window->B_Altera()->click(); },
+                     [&](TF_DestinoAbateDetalhe& editor) {
+                         read << editor.LOCAL_IMP_ETQ_RASTREABILIDADE
+                              << editor.MODO_CLASSIFICACAO_FINAL;
+                     });
+        };
+        show();
+        execute(
+            {"INSERT INTO VELTA_PEC.PARAMETROS (CODIGO_EMPRESA, "
+             "LOCAL_IMP_ETQ_RASTREABILIDADE, MODO_CLASSIFICACAO_FINAL)",
+             "VALUES (1, 2, NULL)"});
+        show();
+        execute("UPDATE VELTA_PEC.PARAMETROS SET MODO_CLASSIFICACAO_FINAL = 1");
+        show();
+        QCOMPARE(read, QList<int>({0, 0, 2, 0, 2, 1}));
+    }
+};
+
+QTEST_MAIN(TestDestinoAbateDetalhe)
+#include "tst_destino_abate_detalhe.moc"
