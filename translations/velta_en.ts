@@ -379,6 +379,9 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>F_DestinoAbateDetalhe</name>
     <message>
         <source>Destino Detalhe</source>

@@ -5,10 +5,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../framework/ModalWindows.h"
 #include "destinations/U_DestinoAbate.h"
+#include "destinations/U_DestinoAbateDetalhe.h"
 #include "destinations/U_DestinoAbateDetalheLog.h"
 #include "framework/U_Preview.h"
 #include "host/U_Rotinas.h"
@@ -154,6 +156,40 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // The editor's log button shows the log of the record it edits, modally, and releases the
+    // window afterwards.
+    void editorOpensTheLogOfItsRecord() {
+        TestDatabase database(Backend::Sqlite);
+        addHistory();
+        auto list = listOnOrigin(2);
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        int logRows = -1;
+        QStringList shown;
+        test::ModalWindows editor([&](QWidget* window) {
+            if (!qobject_cast<TF_DestinoAbateDetalhe*>(window) || !shown.isEmpty())
+                return;
+            // The editor's own answer is still running: a second watch closes the log.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* log =
+                    qobject_cast<TF_DestinoAbateDetalheLog*>(QApplication::activeModalWidget());
+                if (!log || !log->isVisible())
+                    return;
+                shown << log->objectName();
+                logRows = log->qryLogs.fetchedRows();
+                log->close();
+            });
+            watch.start(5);
+            window->findChild<QToolButton*>("b_log")->click();
+        });
+        list->findChild<QToolButton*>("B_Altera")->click();
+        QCOMPARE(editor.shown().value(0), QString("F_DestinoAbateDetalhe"));
+        QCOMPARE(shown, QStringList{"F_DestinoAbateDetalheLog"});
+        QCOMPARE(logRows, 2);
+        QVERIFY(!F_DestinoAbateDetalheLog);
+    }
+
     // The report prints the whole "Valores" text under the origin and the user; the columns
     // of values cut at 20 characters are not what it prints.
     void printsTheWholeValues_data() { test::addBackendRows(); }
@@ -198,10 +234,9 @@ private slots:
                                            "Procedência: P1 - Procedência um",
                                            "Data Alteração Usuário Valores Operação"};
         QTest::newRow("es") << int(ui::Language::Spanish)
-                            << QStringList{
-                                   "Log de Cambios de las Siglas del Punto de Control 1",
-                                   "Procedencia: P1 - Procedência um",
-                                   "Fecha Modificación Usuario Valores Operación"};
+                            << QStringList{"Log de Cambios de las Siglas del Punto de Control 1",
+                                           "Procedencia: P1 - Procedência um",
+                                           "Fecha Modificación Usuario Valores Operación"};
         QTest::newRow("en") << int(ui::Language::English)
                             << QStringList{"Change Log of the Control Point 1 Codes",
                                            "Origin: P1 - Procedência um",
