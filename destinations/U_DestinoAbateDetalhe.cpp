@@ -11,6 +11,7 @@
 #include "EntradaCodigo.h"
 #include "EntradasRastreabilidade.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "U_DestinoAbateDetalheLog.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
@@ -292,6 +293,12 @@ void TF_DestinoAbateDetalhe::PageControl1Change() {
     } else if (tab == ui_->TabPaises && record()) {
         CarregarPaises(record()->fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat());
     }
+}
+
+void TF_DestinoAbateDetalhe::b_logClick() {
+    const auto log = TF_Global_Form5::create<TF_DestinoAbateDetalheLog>(this);
+    F_DestinoAbateDetalheLog = log.get();
+    log->exec();
 }
 
 void TF_DestinoAbateDetalhe::B_GravaClick() {

@@ -49,7 +49,8 @@ public:
     // Entering "Ponto de Controle 1" while inserting stores the record first, so that the
     // origin's identification rows exist; entering "Países" reads the country list.
     virtual void PageControl1Change();
-    virtual void b_logClick() {}
+    // Shows the change log of the list window's current record, modally.
+    virtual void b_logClick();
 
     // Option rules: each follows its check box, by a click or because the list's current
     // row changed.

@@ -4,6 +4,9 @@
 
 #include "C_Form5.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
+
+class QToolButton;
 
 namespace Ui {
 class F_ProcessarContabilizacaoInconsistencia;
@@ -13,7 +16,8 @@ class DataSource;
 }
 
 // The accounting inconsistencies that the database recorded, listed for the user when an
-// operation failed in the online accounting. The error window opens it.
+// operation failed in the online accounting. The error window opens it; its print command
+// prints them.
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 
@@ -24,12 +28,19 @@ public:
 
     // Takes the current company's name and the period (the server's date) for the report.
     void FormCreate() override;
+    // Prints the report straight to the printer the user picks, without a preview.
+    virtual void B_ImprimeClick();
+    // Puts the company and the period into the report's header.
+    virtual void RelatorioBeforePrint();
 
     const QString& sEmpresaContabil() const { return sEmpresaContabil_; }
     const QString& sPeriodoContabil() const { return sPeriodoContabil_; }
+    QToolButton* B_Imprime() const { return B_Imprime_; }
 
     db::Query Q_Inconsistencia;
     ui::DataSource* DS_Inconsistencia;
+    // The printed list, over the rows of DS_Inconsistencia.
+    report::Report Relatorio;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -38,8 +49,10 @@ private:
     void showColumns();
     void showRowCount();
     void placeFooter();
+    void designReport();
 
     std::unique_ptr<Ui::F_ProcessarContabilizacaoInconsistencia> ui_;
+    QToolButton* B_Imprime_;
     QString sEmpresaContabil_;
     QString sPeriodoContabil_;
 };

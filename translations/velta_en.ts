@@ -168,6 +168,34 @@
       <source>Descrição</source>
       <translation>Description</translation>
     </message>
+    <message>
+      <source>&amp;Imprime</source>
+      <translation>&amp;Print</translation>
+    </message>
+    <message>
+      <source>Imprimir o relatório</source>
+      <translation>Print the report</translation>
+    </message>
+    <message>
+      <source>Relação Inconsistências Contabilização</source>
+      <translation>Accounting Posting Inconsistencies</translation>
+    </message>
+    <message>
+      <source>Empresa:</source>
+      <translation>Company:</translation>
+    </message>
+    <message>
+      <source>Período:</source>
+      <translation>Period:</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Issued:</translation>
+    </message>
+    <message>
+      <source>Pag.:</source>
+      <translation>Page:</translation>
+    </message>
   </context>
   <context>
     <name>F_DestinoAbate</name>
@@ -991,6 +1019,140 @@
     <message>
       <source>Não foi possível concluir a impressão</source>
       <translation>Printing could not be finished</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_DestinoAbateDetalheLog</name>
+    <message>
+      <source>Log de Alteração das Siglas do Ponto de Controle 1</source>
+      <translation>Change Log of the Control Point 1 Codes</translation>
+    </message>
+    <message>
+      <source>&amp;Ok</source>
+      <translation>&amp;Ok</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>&amp;Exit</translation>
+    </message>
+    <message>
+      <source>Fechar a tela</source>
+      <translation>Close the screen</translation>
+    </message>
+    <message>
+      <source>&amp;Imprimir</source>
+      <translation>&amp;Print</translation>
+    </message>
+    <message>
+      <source>Data Alteração</source>
+      <translation>Date Changed</translation>
+    </message>
+    <message>
+      <source>Usuário</source>
+      <translation>User</translation>
+    </message>
+    <message>
+      <source>Valores</source>
+      <translation>Values</translation>
+    </message>
+    <message>
+      <source>Operação</source>
+      <translation>Operation</translation>
+    </message>
+    <message>
+      <source>Procedência:</source>
+      <translation>Origin:</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Issued:</translation>
+    </message>
+    <message>
+      <source>Pag.:</source>
+      <translation>Page:</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_Preview</name>
+    <message>
+      <source>Visualização</source>
+      <translation>Preview</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>&amp;Exit</translation>
+    </message>
+    <message>
+      <source>Fechar a janela</source>
+      <translation>Close the window</translation>
+    </message>
+    <message>
+      <source>&amp;Imprime</source>
+      <translation>&amp;Print</translation>
+    </message>
+    <message>
+      <source>Imprimir o relatório</source>
+      <translation>Print the report</translation>
+    </message>
+    <message>
+      <source>Paginação</source>
+      <translation>Pages</translation>
+    </message>
+    <message>
+      <source>Primeira página</source>
+      <translation>First page</translation>
+    </message>
+    <message>
+      <source>Página anterior</source>
+      <translation>Previous page</translation>
+    </message>
+    <message>
+      <source>Próxima página</source>
+      <translation>Next page</translation>
+    </message>
+    <message>
+      <source>Última página</source>
+      <translation>Last page</translation>
+    </message>
+    <message>
+      <source>Ir para a página ...</source>
+      <translation>Go to page ...</translation>
+    </message>
+    <message>
+      <source>Zoom</source>
+      <translation>Zoom</translation>
+    </message>
+    <message>
+      <source>Largura da Página</source>
+      <translation>Page Width</translation>
+    </message>
+    <message>
+      <source>Página Inteira</source>
+      <translation>Whole Page</translation>
+    </message>
+    <message>
+      <source>Tamanho Normal</source>
+      <translation>Normal Size</translation>
+    </message>
+    <message>
+      <source>Imprime</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>Ir para página ...</source>
+      <translation>Go to page ...</translation>
+    </message>
+    <message>
+      <source>Sair</source>
+      <translation>Exit</translation>
+    </message>
+    <message>
+      <source>Página %1</source>
+      <translation>Page %1</translation>
+    </message>
+    <message>
+      <source>Página %1 de %2</source>
+      <translation>Page %1 of %2</translation>
     </message>
   </context>
 </TS>

@@ -168,6 +168,34 @@
       <source>Descrição</source>
       <translation>Descripción</translation>
     </message>
+    <message>
+      <source>&amp;Imprime</source>
+      <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+      <source>Imprimir o relatório</source>
+      <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+      <source>Relação Inconsistências Contabilização</source>
+      <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+      <source>Empresa:</source>
+      <translation>Empresa:</translation>
+    </message>
+    <message>
+      <source>Período:</source>
+      <translation>Período:</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Emisión:</translation>
+    </message>
+    <message>
+      <source>Pag.:</source>
+      <translation>Pág.:</translation>
+    </message>
   </context>
   <context>
     <name>F_DestinoAbate</name>
@@ -991,6 +1019,140 @@
     <message>
       <source>Não foi possível concluir a impressão</source>
       <translation>No fue posible concluir la impresión</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_DestinoAbateDetalheLog</name>
+    <message>
+      <source>Log de Alteração das Siglas do Ponto de Controle 1</source>
+      <translation>Log de Cambios de las Siglas del Punto de Control 1</translation>
+    </message>
+    <message>
+      <source>&amp;Ok</source>
+      <translation>&amp;Ok</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>&amp;Salir</translation>
+    </message>
+    <message>
+      <source>Fechar a tela</source>
+      <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+      <source>&amp;Imprimir</source>
+      <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+      <source>Data Alteração</source>
+      <translation>Fecha Modificación</translation>
+    </message>
+    <message>
+      <source>Usuário</source>
+      <translation>Usuario</translation>
+    </message>
+    <message>
+      <source>Valores</source>
+      <translation>Valores</translation>
+    </message>
+    <message>
+      <source>Operação</source>
+      <translation>Operación</translation>
+    </message>
+    <message>
+      <source>Procedência:</source>
+      <translation>Procedencia:</translation>
+    </message>
+    <message>
+      <source>Emissão:</source>
+      <translation>Emisión:</translation>
+    </message>
+    <message>
+      <source>Pag.:</source>
+      <translation>Pág.:</translation>
+    </message>
+  </context>
+  <context>
+    <name>F_Preview</name>
+    <message>
+      <source>Visualização</source>
+      <translation>Vista Previa</translation>
+    </message>
+    <message>
+      <source>&amp;Sair</source>
+      <translation>&amp;Salir</translation>
+    </message>
+    <message>
+      <source>Fechar a janela</source>
+      <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+      <source>&amp;Imprime</source>
+      <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+      <source>Imprimir o relatório</source>
+      <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+      <source>Paginação</source>
+      <translation>Paginación</translation>
+    </message>
+    <message>
+      <source>Primeira página</source>
+      <translation>Primera página</translation>
+    </message>
+    <message>
+      <source>Página anterior</source>
+      <translation>Página anterior</translation>
+    </message>
+    <message>
+      <source>Próxima página</source>
+      <translation>Página siguiente</translation>
+    </message>
+    <message>
+      <source>Última página</source>
+      <translation>Última página</translation>
+    </message>
+    <message>
+      <source>Ir para a página ...</source>
+      <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+      <source>Zoom</source>
+      <translation>Zoom</translation>
+    </message>
+    <message>
+      <source>Largura da Página</source>
+      <translation>Ancho de la Página</translation>
+    </message>
+    <message>
+      <source>Página Inteira</source>
+      <translation>Página Entera</translation>
+    </message>
+    <message>
+      <source>Tamanho Normal</source>
+      <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+      <source>Imprime</source>
+      <translation>Imprime</translation>
+    </message>
+    <message>
+      <source>Ir para página ...</source>
+      <translation>Ir a página ...</translation>
+    </message>
+    <message>
+      <source>Sair</source>
+      <translation>Salir</translation>
+    </message>
+    <message>
+      <source>Página %1</source>
+      <translation>Página %1</translation>
+    </message>
+    <message>
+      <source>Página %1 de %2</source>
+      <translation>Página %1 de %2</translation>
     </message>
   </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <array>
 
@@ -108,6 +109,11 @@ Answer Dialogs::messageBox(const QString& text, const QString& caption, Icon ico
 QString Dialogs::saveFileName(const QString& caption, const QString& suggested,
                               const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+}
+
+bool Dialogs::choosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 Dialogs& dialogs() {

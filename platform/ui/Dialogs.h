@@ -3,6 +3,9 @@
 #include <QFlags>
 #include <QString>
 
+class QPrinter;
+class QWidget;
+
 namespace ui {
 
 // The standard answers of a message box, numbered as the callers keep them (Yes = 6).
@@ -50,6 +53,9 @@ public:
     // name chosen, empty when the user cancelled.
     virtual QString saveFileName(const QString& caption, const QString& suggested,
                                  const QString& filter);
+    // The system's print dialog: sets printer up and returns true, or false when the user
+    // cancelled.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent);
 };
 
 // The service every window uses: the one installed, or else message boxes on screen.

@@ -159,6 +159,12 @@ QToolButton* Toolbar::addButton(const QString& name, const QIcon& picture, const
     return button;
 }
 
+void Toolbar::setCaption(QToolButton* button, const char* caption) {
+    Command* owner = command(button);
+    owner->caption = caption;
+    retranslate(*owner);
+}
+
 void Toolbar::addSeparator(const QString& name) {
     auto* gap = new QWidget(row_->parentWidget());
     gap->setObjectName(name);

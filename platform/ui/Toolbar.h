@@ -42,6 +42,8 @@ public:
 
     QToolButton* addButton(const QString& name, const QIcon& picture, const char* caption,
                            const char* hint);
+    // Gives a button of this toolbar another caption (a source text of the context).
+    void setCaption(QToolButton* button, const char* caption);
     // A blank gap between buttons.
     void addSeparator(const QString& name);
     // A gap with a vertical line.

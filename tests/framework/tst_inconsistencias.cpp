@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -11,6 +12,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+#include "support/FakeDialogs.h"
+#include "support/PdfText.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -92,7 +96,11 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Inconsistências Contábeis"));
         QCOMPARE(window->size(), QSize(885, 560));
         QVERIFY(window->B_Sair());
-        QVERIFY(!window->findChild<QToolButton*>("B_Imprime"));
+        auto* print = window->findChild<QToolButton*>("B_Imprime");
+        QVERIFY(print);
+        QCOMPARE(print->text(), QString("&Imprime"));
+        QCOMPARE(print->toolTip(), QString("Imprimir o relatório"));
+        QVERIFY(window->findChild<QWidget*>("ToolButton1"));
         auto* grid = window->findChild<ui::DbGrid*>("cxGrid1");
         QVERIFY(grid);
         QVERIFY(grid->isReadOnly());
@@ -133,6 +141,82 @@ private slots:
         QCOMPARE(window->sEmpresaContabil(), expected);
         const QString today = QDate::currentDate().toString("dd/MM/yyyy");
         QCOMPARE(window->sPeriodoContabil(), today + " a " + today);
+    }
+
+    // The print command prints the rows under the company and the period the window took,
+    // straight to the printer the user picks (here a PDF file).
+    void printsCompanyPeriodAndRows_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<double>("company");
+        QTest::addColumn<QString>("companyLine");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "a company"))
+                << backend << 1.0 << "Empresa: FRIGORÍFICO ÁGUA CLARA S.A.";
+            QTest::newRow(qPrintable(prefix + "every company"))
+                << backend << 0.0 << "Empresa: <Todas>";
+        });
+    }
+    void printsCompanyPeriodAndRows() {
+        QFETCH(Backend, backend);
+        QFETCH(double, company);
+        QFETCH(QString, companyLine);
+        TestDatabase database(backend);
+        execute(
+            "INSERT INTO VELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
+            "VALUES (1, 'Frigorífico Água Clara S.A.')");
+        execute(QString("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(%1); END;").arg(company));
+        addInconsistency("02/03/2025", "NF-e", "Conta contábil inexistente");
+        addInconsistency("01/03/2025", "CT-e", "Centro de custo bloqueado");
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        QTemporaryDir folder;
+        const QString file = folder.filePath("inconsistencias.pdf");
+        ui::FakeDialogs dialogs;
+        dialogs.printTo(file);
+        window->B_Imprime()->click();
+
+        QCOMPARE(dialogs.printDialogs(), 1);
+        const test::PdfText pdf(file);
+        QCOMPARE(pdf.pageCount(), 1);
+        const QStringList lines = pdf.lines(0);
+        const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+        const QStringList expected{"Relação Inconsistências Contabilização",
+                                   companyLine,
+                                   "Período: " + today + " a " + today,
+                                   "Empresa Data Chave Espécie Documento Descrição",
+                                   "1 01/03/2025 7 CT-e DOC Centro de custo bloqueado",
+                                   "1 02/03/2025 7 NF-e DOC Conta contábil inexistente"};
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+        QVERIFY2(lines.last().startsWith("Velta - Sistemas Corporativos - RB Emissão: " + today),
+                 qPrintable(lines.last()));
+        QVERIFY(lines.last().endsWith("Pag.: 1"));
+        // The title stands against the right margin.
+        const auto title = pdf.find("Contabilização");
+        QVERIFY(qAbs(title.box.right() -
+                     (pdf.pageSize(0).width() - test::PdfText::pointsFromMillimetres(6.35))) < 3);
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        TestDatabase database(Backend::Sqlite);
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        ui::FakeDialogs dialogs;
+        window->B_Imprime()->click();
+        QCOMPARE(dialogs.printDialogs(), 1);
+    }
+
+    // A printer that fails reaches the module's exception event; the window stays open.
+    void printerFailureReachesTheErrorWindow() {
+        TestDatabase database(Backend::Sqlite);
+        auto window = TF_Global_Form5::create<TF_ProcessarContabilizacaoInconsistencia>();
+        window->show();
+        QStringList errors;
+        ui::Guard::setExceptionHandler(
+            [&](QObject*, const std::exception& error) { errors << error.what(); });
+        ui::FakeDialogs dialogs;
+        dialogs.printTo("/nonexistent-folder/inconsistencias.pdf");
+        window->B_Imprime()->click();
+        ui::Guard::clearExceptionHandler();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(window->isVisible());
     }
 
     void failingCompanyQueryEndsCreation() {

@@ -1,5 +1,7 @@
 #include "FakeDialogs.h"
 
+#include <QPrinter>
+
 namespace ui {
 
 Answer FakeDialogs::show(const Message& message) {
@@ -12,6 +14,15 @@ Answer FakeDialogs::show(const Message& message) {
 QString FakeDialogs::saveFileName(const QString& caption, const QString&, const QString&) {
     fileDialogs_ << caption;
     return fileName_;
+}
+
+bool FakeDialogs::choosePrinter(QPrinter& printer, QWidget*) {
+    ++printDialogs_;
+    if (printFile_.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile_);
+    return true;
 }
 
 void FakeDialogs::script(std::initializer_list<Answer> answers) {

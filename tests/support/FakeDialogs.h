@@ -22,10 +22,15 @@ public:
                          const QString& filter) override;
     void answerFileName(const QString& fileName) { fileName_ = fileName; }
     const QStringList& fileDialogs() const { return fileDialogs_; }
+    // Answers the print dialog with a PDF file (set by printTo), or cancels it when no
+    // file is set.
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
 
     // Queues the answers of the next messages, in order.
     void script(std::initializer_list<Answer> answers);
     void answerAlways(Answer answer) { fixedAnswer_ = answer; }
+    void printTo(const QString& pdfFile) { printFile_ = pdfFile; }
+    int printDialogs() const { return printDialogs_; }
 
     const QList<Message>& shown() const { return shown_; }
     // The texts shown, in order.
@@ -37,6 +42,8 @@ private:
     std::optional<Answer> fixedAnswer_;
     QString fileName_;
     QStringList fileDialogs_;
+    QString printFile_;
+    int printDialogs_ = 0;
     ScopedDialogs installation_;
 };
 
