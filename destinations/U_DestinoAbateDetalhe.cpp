@@ -138,17 +138,16 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
 }
 
 void TF_DestinoAbateDetalhe::showIdentificationColumns() {
-    const auto column = [](const char* field, const char* title, int width, bool readOnly) {
-        ui::GridColumn column;
-        column.fieldName = QLatin1String(field);
-        column.title = QCoreApplication::translate("F_DestinoAbateDetalhe", title);
-        column.width = width;
-        column.readOnly = readOnly;
-        return column;
+    const auto title = [](const char* text) {
+        return QCoreApplication::translate("F_DestinoAbateDetalhe", text);
     };
-    ui_->grdPontoControle->setColumns({column("SIGLA", "Sigla", 80, true),
-                                       column("DESCRICAO_SIGLA", "Descrição Sigla", 200, true),
-                                       column("IDENTIFICACAO_SIGLA", "Identificação", 300, false)});
+    ui_->grdPontoControle->setColumns(
+        {{.fieldName = QStringLiteral("SIGLA"), .title = title("Sigla"), .width = 80,
+          .readOnly = true},
+         {.fieldName = QStringLiteral("DESCRICAO_SIGLA"), .title = title("Descrição Sigla"),
+          .width = 200, .readOnly = true},
+         {.fieldName = QStringLiteral("IDENTIFICACAO_SIGLA"), .title = title("Identificação"),
+          .width = 300}});
 }
 
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {

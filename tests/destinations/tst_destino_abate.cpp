@@ -286,6 +286,8 @@ private slots:
             addRegister();
         auto window = shownWindow();
         QSignalSpy altera(window->B_Altera(), &QToolButton::clicked);
+        // The change opens the destination editor; it is closed as it shows.
+        ModalWindows editor;
         emit window->DBGrid1()->gridDoubleClicked();
         QCOMPARE(altera.count(), rows ? 1 : 0);
     }
