@@ -375,8 +375,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::newRow("pt") << int(ui::Language::Portuguese) << "Listagem Amostras";
-        QTest::newRow("es") << int(ui::Language::Spanish) << "Listado Amostras";
-        QTest::newRow("en") << int(ui::Language::English) << "Report Amostras";
+        QTest::newRow("es") << int(ui::Language::Spanish) << "ListadoAmostras";
+        QTest::newRow("en") << int(ui::Language::English) << "ReportAmostras";
     }
     void titleByLanguage() {
         QFETCH(int, language);
