@@ -63,7 +63,6 @@ TF_DestinoAbate::TF_DestinoAbate(QWidget* parent)
                        [this](int column) { CliqueTitulo(*ui_->DBGrid1, column); });
     ui::connectGuarded(ui_->DBGrid1, &ui::DbGrid::gridDoubleClicked, this,
                        [this] { DBGrid1DblClick(); });
-    ui::connectGuarded(B_Novo(), &QToolButton::clicked, this, [this] { B_NovoClick(); });
 }
 
 TF_DestinoAbate::~TF_DestinoAbate() {

@@ -19,6 +19,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "support/FakeDialogs.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -286,7 +287,10 @@ private slots:
             addRegister();
         auto window = shownWindow();
         QSignalSpy altera(window->B_Altera(), &QToolButton::clicked);
-        // The change opens the destination editor; it is closed as it shows.
+        // The change opens the destination editor; it is closed as it shows, its changes
+        // not kept.
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
         ModalWindows editor;
         emit window->DBGrid1()->gridDoubleClicked();
         QCOMPARE(altera.count(), rows ? 1 : 0);

@@ -182,6 +182,8 @@ private slots:
                  [&](TF_DestinoAbateDetalhe& editor) {
                      tipoEnabled = control(editor, "rgTipoDestino")->isEnabled();
                      type(editor, "DBEdit2", "Alterada");
+                     // An active origin needs its classification to be saved.
+                     type(editor, "DBEdit6", "c1");
                      control<QCheckBox>(editor, "DBCheckBox13")->click();
                      editor.B_Grava()->click();
                  });
