@@ -35,10 +35,10 @@ namespace {
 // A destination or an origin with some columns set besides its code and type.
 void addDestino(int id, const QString& sigla, const QString& tipo,
                 const QVariantMap& columns = {}) {
-    // Active and classified, as the save rules want an active origin.
+    // Active and classified apart from the others, as the save rules want an active origin.
     execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, "
              "TIPO_DESTINO, ATIVO, PRIORIDADE, CLASSIFICACAO_RASTREABILIDADE)",
-             "VALUES (:id, :sigla, :sigla, :tipo, 1, :id, 'C1')"},
+             "VALUES (:id, :sigla, :sigla, :tipo, 1, :id, :sigla)"},
             {{"id", id}, {"sigla", sigla}, {"tipo", tipo}});
     for (auto column = columns.begin(); column != columns.end(); ++column)
         execute("UPDATE VELTA_PEC.DESTINO_ABATE SET " + column.key() +
