@@ -68,6 +68,26 @@
       <source>Fechar a janela</source>
       <translation>Closes the window</translation>
     </message>
+    <message>
+      <source>Exportar...</source>
+      <translation>Export...</translation>
+    </message>
+    <message>
+      <source>Exportando...</source>
+      <translation>Exporting...</translation>
+    </message>
+    <message>
+      <source>Cancela</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>%1 linhas exportadas</source>
+      <translation>%1 rows exported</translation>
+    </message>
+    <message>
+      <source>Arquivos CSV (*.csv)</source>
+      <translation>CSV files (*.csv)</translation>
+    </message>
   </context>
   <context>
     <name>db::Query</name>
@@ -242,29 +262,6 @@
     <message>
       <source>Data Inativação</source>
       <translation>Inactivation Date</translation>
-    </message>
-  </context>
-  <context>
-    <name>F_EntryGrid5</name>
-    <message>
-      <source>Exportar...</source>
-      <translation>Export...</translation>
-    </message>
-    <message>
-      <source>Exportando...</source>
-      <translation>Exporting...</translation>
-    </message>
-    <message>
-      <source>Cancela</source>
-      <translation>Cancel</translation>
-    </message>
-    <message>
-      <source>%1 linhas exportadas</source>
-      <translation>%1 rows exported</translation>
-    </message>
-    <message>
-      <source>Arquivos CSV (*.csv)</source>
-      <translation>CSV files (*.csv)</translation>
     </message>
   </context>
   <context>

@@ -68,6 +68,26 @@
       <source>Fechar a janela</source>
       <translation>Cerrar la ventana</translation>
     </message>
+    <message>
+      <source>Exportar...</source>
+      <translation>Exportar...</translation>
+    </message>
+    <message>
+      <source>Exportando...</source>
+      <translation>Exportando...</translation>
+    </message>
+    <message>
+      <source>Cancela</source>
+      <translation>Cancela</translation>
+    </message>
+    <message>
+      <source>%1 linhas exportadas</source>
+      <translation>%1 filas exportadas</translation>
+    </message>
+    <message>
+      <source>Arquivos CSV (*.csv)</source>
+      <translation>Archivos CSV (*.csv)</translation>
+    </message>
   </context>
   <context>
     <name>db::Query</name>
@@ -242,29 +262,6 @@
     <message>
       <source>Data Inativação</source>
       <translation>Fecha Inactivación</translation>
-    </message>
-  </context>
-  <context>
-    <name>F_EntryGrid5</name>
-    <message>
-      <source>Exportar...</source>
-      <translation>Exportar...</translation>
-    </message>
-    <message>
-      <source>Exportando...</source>
-      <translation>Exportando...</translation>
-    </message>
-    <message>
-      <source>Cancela</source>
-      <translation>Cancela</translation>
-    </message>
-    <message>
-      <source>%1 linhas exportadas</source>
-      <translation>%1 filas exportadas</translation>
-    </message>
-    <message>
-      <source>Arquivos CSV (*.csv)</source>
-      <translation>Archivos CSV (*.csv)</translation>
     </message>
   </context>
   <context>
