@@ -284,8 +284,8 @@ private slots:
     }
 
     // Each option rule: the record's columns as stored, the box clicked or not, then the
-    // controls that must be enabled, disabled, shown, hidden or read-only, and the columns
-    // that the save must leave empty.
+    // controls that must be enabled, disabled, shown, hidden or read-only, the columns
+    // that the save must leave empty, and the message of a save rule that refuses it.
     void optionRules_data() {
         QTest::addColumn<Backend>("backend");
         QTest::addColumn<QVariantMap>("stored");
@@ -296,14 +296,18 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QVariantMap>("saved");
+        QTest::addColumn<QString>("refusal");
         test::forEachBackend([](Backend backend, const QString& prefix) {
             const auto row = [&](const char* name, QVariantMap stored, const char* box, bool click,
                                  QStringList enabled, QStringList disabled, QStringList shown = {},
-                                 QStringList hidden = {}, QVariantMap saved = {}) {
+                                 QStringList hidden = {}, QVariantMap saved = {},
+                                 QString refusal = {}) {
                 QTest::newRow(qPrintable(prefix + name))
                     << backend << stored << QString(box) << click << enabled << disabled << shown
-                    << hidden << saved;
+                    << hidden << saved << refusal;
             };
+            const QVariantMap chronologyRequired{{"EXIGENCIA_CRONOLOGIA", 1},
+                                                 {"MOTIVO_DESCLASS_CRONOLOGIA", "Idade"}};
             row("R1 chronology shown", {{"UTILIZA_CRONOLOGIA", 1}}, "DBCheckBox2", false,
                 {"cxDBRadioGroup1"}, {});
             row("R1 chronology unchecked", {{"UTILIZA_CRONOLOGIA", 1}}, "DBCheckBox2", true, {},
@@ -321,16 +325,19 @@ private slots:
             row("R3 deboning label unchecked empties the layout",
                 {{"IMPRIME_ETIQUETA", 1}, {"LAYOUT_ETIQUETA", 5}}, "DBCheckBox6", true, {}, {}, {},
                 {"DBEdit4", "lbLayout", "b_Layout"}, {{"LAYOUT_ETIQUETA", QVariant()}});
-            row("R3 deboning label checked", {}, "DBCheckBox6", true, {}, {},
-                {"DBEdit4", "lbLayout", "b_Layout"}, {});
-            row("R4 chronology required", {}, "ckCronologia", true,
+            row("R3 deboning label checked without a layout", {}, "DBCheckBox6", true, {}, {},
+                {"DBEdit4", "lbLayout", "b_Layout"}, {}, {{"IMPRIME_ETIQUETA", 0}},
+                "O Layout para etiqueta não foi informado! Por favor, verifique! ");
+            row("R4 chronology required", {{"MOTIVO_DESCLASS_CRONOLOGIA", "Idade"}},
+                "ckCronologia", true,
                 {"gbExigeCronologia", "dbInicioFaixaCrono", "edtMotivoCronologia", "btnMotivo"}, {},
                 {}, {}, {{"EXIGENCIA_CRONOLOGIA", 1}});
-            row("R4 chronology not required", {{"EXIGENCIA_CRONOLOGIA", 1}}, "ckCronologia", true,
-                {}, {"gbExigeCronologia", "dbFimFaixaCrono"}, {}, {},
-                {{"EXIGENCIA_CRONOLOGIA", 0}});
-            row("R4 shown", {{"EXIGENCIA_CRONOLOGIA", 1}}, "ckCronologia", false,
-                {"gbExigeCronologia"}, {});
+            row("R4 chronology required without a reason", {}, "ckCronologia", true, {}, {}, {},
+                {}, {{"EXIGENCIA_CRONOLOGIA", 0}},
+                "É Necessário informar o Motivo de Desclassificação da Cronologia.");
+            row("R4 chronology not required", chronologyRequired, "ckCronologia", true, {},
+                {"gbExigeCronologia", "dbFimFaixaCrono"}, {}, {}, {{"EXIGENCIA_CRONOLOGIA", 0}});
+            row("R4 shown", chronologyRequired, "ckCronologia", false, {"gbExigeCronologia"}, {});
             row("R5 pH limits", {}, "DBCheckBox8", true,
                 {"DBEdit5", "DBEdit7", "DBEdit8", "DBEdit9"}, {});
             row("R5 pH limits shown locked", {}, "DBCheckBox8", false, {},
@@ -384,6 +391,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
         QFETCH(QVariantMap, saved);
+        QFETCH(QString, refusal);
         TestDatabase database(backend);
         addDestino(1, "PA", "P", stored);
         ui::FakeDialogs dialogs;
@@ -413,6 +421,9 @@ private slots:
                          control<QCheckBox>(editor, "ckbRebaixarProcedenciaLoteAutomaticamente")
                              ->isChecked();
                      editor.B_Grava()->click();
+                     // A refused save leaves the editor open; closed, it drops the change.
+                     if (editor.isVisible())
+                         dialogs.script({ui::Answer::No});
                  });
         QCOMPARE(wrong, QStringList());
         if (box == "DBCheckBoxEtiqueta")
@@ -426,7 +437,8 @@ private slots:
             QVERIFY2(value->isNull() ? actual.isNull() : actual.toDouble() == value->toDouble(),
                      qPrintable(value.key() + " = " + actual.toString()));
         }
-        QCOMPARE(dialogs.texts(), QStringList());
+        const QStringList refused{refusal, "Dados alterados. Deseja gravar o registro?"};
+        QCOMPARE(dialogs.texts(), refusal.isEmpty() ? QStringList() : refused);
     }
 
     // While the editor is hidden its controls follow the list's rows, and the rules that
@@ -701,6 +713,9 @@ private slots:
                      type(editor, "DBEdit1", "PN");
                      type(editor, "DBEdit2", descricao);
                      tipoItem(editor, 1)->click();
+                     // An active origin is stored with its classification and priority.
+                     type(editor, "DBEdit6", "PN");
+                     type(editor, "DBEdit11", "1");
                      auto* pages = control<QTabWidget>(editor, "PageControl1");
                      pages->setCurrentWidget(control(editor, "tbPontoControle"));
                      state = window->MainTable.state();
