@@ -328,12 +328,12 @@ private slots:
             row("R3 deboning label checked without a layout", {}, "DBCheckBox6", true, {}, {},
                 {"DBEdit4", "lbLayout", "b_Layout"}, {}, {{"IMPRIME_ETIQUETA", 0}},
                 "O Layout para etiqueta não foi informado! Por favor, verifique! ");
-            row("R4 chronology required", {{"MOTIVO_DESCLASS_CRONOLOGIA", "Idade"}},
-                "ckCronologia", true,
+            row("R4 chronology required", {{"MOTIVO_DESCLASS_CRONOLOGIA", "Idade"}}, "ckCronologia",
+                true,
                 {"gbExigeCronologia", "dbInicioFaixaCrono", "edtMotivoCronologia", "btnMotivo"}, {},
                 {}, {}, {{"EXIGENCIA_CRONOLOGIA", 1}});
-            row("R4 chronology required without a reason", {}, "ckCronologia", true, {}, {}, {},
-                {}, {{"EXIGENCIA_CRONOLOGIA", 0}},
+            row("R4 chronology required without a reason", {}, "ckCronologia", true, {}, {}, {}, {},
+                {{"EXIGENCIA_CRONOLOGIA", 0}},
                 "É Necessário informar o Motivo de Desclassificação da Cronologia.");
             row("R4 chronology not required", chronologyRequired, "ckCronologia", true, {},
                 {"gbExigeCronologia", "dbFimFaixaCrono"}, {}, {}, {{"EXIGENCIA_CRONOLOGIA", 0}});
