@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <cmath>
+#include <optional>
 
 #include "host/RegionalSettings.h"
 #include "platform/ui/Guard.h"
@@ -28,15 +30,9 @@ bool isClipboardKey(const QKeyEvent* event) {
            event->matches(QKeySequence::Cut);
 }
 
-}  // namespace
-
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
-    setAlignment(Qt::AlignRight);
-    setText(fixedText(0));
-}
-
-double TNumEdit::Value() const {
-    const QString shown = text();
+// The number a text holds: its digits, its first separator and a leading minus. None when it
+// holds no digits, or more than a number can hold.
+std::optional<double> readValue(const QString& shown) {
     const QChar separator = decimalSeparator();
     QString number;
     bool hasDigits = false;
@@ -50,10 +46,21 @@ double TNumEdit::Value() const {
             hasSeparator = true;
         }
     }
-    if (!hasDigits)
-        return 0;
     const double value = number.toDouble();
+    if (!hasDigits || !std::isfinite(value))
+        return std::nullopt;
     return shown.startsWith(u'-') ? -value : value;
+}
+
+}  // namespace
+
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight);
+    setText(fixedText(0));
+}
+
+double TNumEdit::Value() const {
+    return readValue(text()).value_or(0);
 }
 
 void TNumEdit::setValue(double value) {
@@ -206,7 +213,7 @@ bool TNumEdit::typeSeparator() {
 }
 
 // With the decimal places full, a digit typed before the end pushes out the last one; at the
-// end it is refused.
+// end it is refused, as is a digit that takes the number past what it can hold.
 bool TNumEdit::typeDigit(QChar digit) {
     QString edited = text();
     const int at = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -218,6 +225,8 @@ bool TNumEdit::typeDigit(QChar digit) {
         edited.chop(1);
     }
     edited.insert(at, digit);
+    if (!readValue(edited))
+        return false;
     setText(edited);
     setCursorPosition(at + 1);
     return true;

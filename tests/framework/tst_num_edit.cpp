@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("backspace") << 2 << "12,3|"
                                    << "\b\b"
                                    << "12|";
+        const QString largest = QString(308, u'9');
+        QTest::newRow("digit past the largest number") << 0 << largest + "|"
+                                                       << "9" << largest + "|";
     }
     void keys() {
         QFETCH(int, decimals);
@@ -182,6 +185,7 @@ private slots:
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("minus alone") << "-" << 0.0;
         QTest::newRow("no digits") << "abc," << 0.0;
+        QTest::newRow("more than a number holds") << QString(400, u'9') << 0.0;
     }
     void valueFromText() {
         QFETCH(QString, text);
