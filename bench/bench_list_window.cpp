@@ -102,8 +102,8 @@ void runRaw(sqlite3* handle, const RawQuery& query) {
             }
 }
 
-// What showing the window runs: the criteria table, the permission flags, the list before
-// its parameters are set, then the list of active destinations; the texts are the window's.
+// What showing the window runs: the criteria table, the permission flags, then the list of
+// active destinations; the texts are the window's.
 std::vector<RawQuery> openStatements() {
     const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
     const QStringList& list = window->MainTable.sql();
@@ -112,7 +112,6 @@ std::vector<RawQuery> openStatements() {
                              "NVL(velta.pkg_velta.get_NO_UPDATE,0) NO_UPDATE, "
                              "NVL(velta.pkg_velta.get_NO_DELETE,0) NO_DELETE from DUAL")},
              {}},
-            {list, {}},
             {list, {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}}};
 }
 

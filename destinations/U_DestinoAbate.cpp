@@ -84,9 +84,11 @@ ui::DbGrid* TF_DestinoAbate::DBGrid1() const {
     return ui_->DBGrid1;
 }
 
+// The filter is bound before the base opens the list, so that the list is read once.
 void TF_DestinoAbate::FormShow() {
+    bindFilter();
     TF_EntryGrid5::FormShow();
-    applyFilter();
+    showInactivationColumns();
 }
 
 void TF_DestinoAbate::rdgSituacaoClick() {
@@ -99,13 +101,17 @@ void TF_DestinoAbate::grbTipoClick() {
 
 void TF_DestinoAbate::applyFilter() {
     MainTable.close();
+    bindFilter();
+    MainTable.open();
+    showInactivationColumns();
+}
+
+void TF_DestinoAbate::bindFilter() {
     MainTable.param(QStringLiteral("TIPO")).setAsInteger(grbTipoItems_->checkedId());
     const bool ativos = rdgSituacaoItems_->checkedId() == 0;
     MainTable.param(QStringLiteral("ATIVO")).setAsInteger(ativos ? 1 : 0);
     ui_->DBGrid1->setColumnWidth(kDescricaoColumn,
                                  ativos ? kDescricaoWidthAtivos : kDescricaoWidthInativos);
-    MainTable.open();
-    showInactivationColumns();
 }
 
 void TF_DestinoAbate::showInactivationColumns() {

@@ -76,6 +76,8 @@ private:
     // Reads the list again with the selected type and state; the inactivation columns show
     // only for inactive records.
     void applyFilter();
+    // Binds the selected type and state to the list and sizes the description column.
+    void bindFilter();
     void showColumns();
     void showInactivationColumns();
 

@@ -242,6 +242,23 @@ private slots:
                      rows[row].startsWith('D') ? QString("Destino") : QString("Procedência"));
     }
 
+    // Showing the window reads the list once, already with the state and type it shows.
+    void showReadsTheListOnce() {
+        TestDatabase database(Backend::Sqlite);
+        addRegister();
+        auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+        int opens = 0;
+        const auto afterOpen = window->MainTable.afterOpen;
+        window->MainTable.afterOpen = [&](db::DataSet& dataSet) {
+            ++opens;
+            afterOpen(dataSet);
+        };
+        window->show();
+        QCOMPARE(opens, 1);
+        QCOMPARE(siglas(*window), QStringList({"DB", "DA"}));
+        QVERIFY(window->DBGrid1()->isColumnHidden(3));
+    }
+
     void titleClickOrderStaysAcrossFilterChanges_data() { test::addBackendRows(); }
     void titleClickOrderStaysAcrossFilterChanges() {
         QFETCH(Backend, backend);
