@@ -107,6 +107,10 @@ PgParam toPgParam(const QVariant& value, unsigned expected) {
         return param;
     if (param.type == 0)  // null or text
         param.type = expected;
+    else if (expected == NumericOid && param.type == Float8Oid && std::isfinite(value.toDouble()))
+        // A float goes as the numeric it meets, so that a comparison with a numeric column
+        // can use the column's indexes; 15 digits, as the server converts a float itself.
+        param = {NumericOid, QByteArray::number(value.toDouble(), 'g', 15), false, false};
     else if (isTextType(expected) && param.type != ByteaOid)
         param = {TextOid, param.type == Float8Oid ? floatText(value.toDouble()) : param.data, false,
                  false};

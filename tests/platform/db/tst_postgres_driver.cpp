@@ -124,6 +124,10 @@ private slots:
                                 << FieldType::Float;
         QTest::newRow("float into numeric")
             << "n" << QVariant(1234.5678) << QVariant(1234.5678) << FieldType::Float;
+        QTest::newRow("float into numeric, shortest digits")
+            << "n" << QVariant(0.1 + 0.2) << QVariant(0.3) << FieldType::Float;
+        QTest::newRow("huge float into numeric")
+            << "n" << QVariant(1.5e300) << QVariant(1.5e300) << FieldType::Float;
         QTest::newRow("text") << "v" << QVariant("Olá, € ü") << QVariant("Olá, € ü")
                               << FieldType::String;
         for (const char* hostile : {"O'Brien said \"hi\" ''", "x'); DROP TABLE sample; --",
@@ -162,6 +166,23 @@ private slots:
         QCOMPARE(read->columnType(0), type);
         compareValues(read->value(0), expected);
         QVERIFY(!read->fetch());
+    }
+
+    // A float compared with a numeric column goes as a numeric, so that the column's index
+    // serves the comparison instead of a scan of the whole table.
+    void floatComparedWithNumericColumnUsesItsIndex() {
+        connection().exec("CREATE TEMP TABLE sample (n numeric(1), k numeric)");
+        connection().exec("INSERT INTO sample SELECT g % 2, g FROM generate_series(1, 20000) g");
+        connection().exec("CREATE INDEX sample_n_k ON sample (n, k)");
+        connection().exec("ANALYZE sample");
+        std::unique_ptr<db::Cursor> plan = run(
+            connection(), "EXPLAIN SELECT k FROM sample WHERE n = $1 ORDER BY k LIMIT 10", {1.0});
+        QStringList lines;
+        while (plan->fetch())
+            lines << plan->value(0).toString();
+        QVERIFY2(lines.join('\n').contains("Index"), qPrintable(lines.join('\n')));
+        QCOMPARE(scalar(connection(), "SELECT count(*) FROM sample WHERE n = $1", {1.0}),
+                 QVariant(10000LL));
     }
 
     void textWithNulIsRefusedNotCut() {
