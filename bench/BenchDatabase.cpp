@@ -9,6 +9,7 @@
 
 #include "destinations/DestinoAbateModel.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Error.h"
 #include "schema/DemoData.h"
 #include "schema/Schema.h"
@@ -18,44 +19,89 @@ namespace bench {
 
 const QStringList& kListQuery = destinations::listQuery();
 
-QString alias(int destinations) {
-    return QStringLiteral("bench_%1").arg(destinations);
+QString alias(int destinations, db::Backend backend) {
+    const char* name = backend == db::Backend::Sqlite ? "bench_%1" : "bench_pg_%1";
+    return QString::fromLatin1(name).arg(destinations);
+}
+
+QString postgresServer() {
+    const QString server = qEnvironmentVariable("VELTA_BENCH_PG");
+    return server.isEmpty() ? qEnvironmentVariable("VELTA_TEST_PG") : server;
 }
 
 // Creates the cached database of a size: schema, demo data and the generated destinations.
 // Written under a temporary name first, so that an interrupted run leaves no half file.
 namespace {
 
+void fill(const QStringList& params, int destinations) {
+    db::Database database(QStringLiteral("bench_generate"));
+    database.setParams(params);
+    schema::install(database.connection());
+    schema::loadDemoData(database, QStringLiteral("BENCHMARK"));
+    schema::fillDestinations(database, destinations);
+}
+
 void generate(const QString& path, int destinations) {
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
-    {
-        db::Database database(QStringLiteral("bench_generate"));
-        database.setParams({QStringLiteral("DATABASE=") + partial});
-        schema::install(database.connection());
-        schema::loadDemoData(database, QStringLiteral("BENCHMARK"));
-        schema::fillDestinations(database, destinations);
-    }
+    fill({QStringLiteral("DATABASE=") + partial}, destinations);
     if (!QFile::rename(partial, path))
         throw db::Error(QStringLiteral("Cannot write ") + path);
 }
 
-}  // namespace
+QStringList serverParams(const QString& database = {}) {
+    QStringList params{QStringLiteral("DRIVER=POSTGRES"),
+                       QStringLiteral("SERVER NAME=") + postgresServer()};
+    if (!database.isEmpty())
+        params << QStringLiteral("DATABASE=") + database;
+    return params;
+}
 
-// The open database of each size, registered under alias(size) for the whole run.
-db::Database& benchDatabase(int destinations) {
-    static std::map<int, std::unique_ptr<db::Database>> databases;
-    auto& database = databases[destinations];
-    if (database)
-        return *database;
-    schema::registerWithDatabaseLayer();
+bool onServer(db::Connection& server, const QString& name) {
+    const std::unique_ptr<db::Cursor> found = server.prepare(
+        {QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(name), {}});
+    found->execute();
+    return found->fetch();
+}
+
+// The PostgreSQL database of a size, made under a temporary name first and renamed when
+// full, so that an interrupted run leaves no half database under the real name.
+QStringList serverDatabase(int destinations) {
+    const QString name = QStringLiteral("velta_bench_%1").arg(destinations);
+    const std::unique_ptr<db::Connection> server = db::openConnection(serverParams());
+    if (!onServer(*server, name)) {
+        const QString partial = name + QStringLiteral("_partial");
+        server->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + partial);
+        server->exec(QStringLiteral("CREATE DATABASE ") + partial);
+        fill(serverParams(partial), destinations);
+        server->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(partial, name));
+        db::openConnection(serverParams(name))->exec(QStringLiteral("ANALYZE"));
+    }
+    return serverParams(name);
+}
+
+QStringList sqliteDatabase(int destinations) {
     const QString folder = QStringLiteral(VELTA_BENCH_CACHE_DIR);
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/destinations-%1.sqlite").arg(destinations);
     if (!QFile::exists(path))
         generate(path, destinations);
-    database = std::make_unique<db::Database>(alias(destinations));
-    database->setParams({QStringLiteral("DATABASE=") + path});
+    return {QStringLiteral("DATABASE=") + path};
+}
+
+}  // namespace
+
+// The open database of each size and backend, registered under its alias for the whole run.
+db::Database& benchDatabase(int destinations, db::Backend backend) {
+    static std::map<QString, std::unique_ptr<db::Database>> databases;
+    auto& database = databases[alias(destinations, backend)];
+    if (database)
+        return *database;
+    schema::registerWithDatabaseLayer();
+    const QStringList params = backend == db::Backend::Sqlite ? sqliteDatabase(destinations)
+                                                              : serverDatabase(destinations);
+    database = std::make_unique<db::Database>(alias(destinations, backend));
+    database->setParams(params);
     database->open();
     return *database;
 }

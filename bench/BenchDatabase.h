@@ -19,11 +19,16 @@ extern const QStringList& kListQuery;
 constexpr double kAtivo = 1;
 constexpr double kTipo = 2;
 
-QString alias(int destinations);
+QString alias(int destinations, db::Backend backend = db::Backend::Sqlite);
 
-// The open database of a size, generated on first use into the cache folder and registered
-// under alias(size) for the whole run.
-db::Database& benchDatabase(int destinations);
+// The open database of a size, registered under alias(size, backend) for the whole run. On
+// SQLite it is generated on first use into the cache folder; on PostgreSQL, into a database
+// of its own on the server that postgresServer() names, kept there for later runs.
+db::Database& benchDatabase(int destinations, db::Backend backend = db::Backend::Sqlite);
+
+// The libpq connection string of the server the PostgreSQL side runs on: VELTA_BENCH_PG, else
+// the tests' VELTA_TEST_PG; empty when neither is set, and then that side is left out.
+QString postgresServer();
 
 // A statement in the module's dialect rewritten for SQLite and prepared straight on the raw
 // handle, its parameters bound by name as floats (null when not given): the raw side of a

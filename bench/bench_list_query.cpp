@@ -1,8 +1,11 @@
 // Time to the first 200 rows of the register's list query, through the database layer (a
 // statement read value by value, and a dataset) and through the raw SQLite C API running the
-// same native statement on the same connection. Prints the ratios to raw at the end.
+// same native statement on the same connection. With a PostgreSQL server given (see
+// bench::postgresServer), the dataset also on PostgreSQL beside raw libpq: a cursor declared
+// in a transaction, 200 rows fetched. Prints the ratios to raw at the end.
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Statement.h"
+#include "platform/db/postgres/PgConnection.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 
 using bench::alias;
@@ -47,11 +51,11 @@ void layer(benchmark::State& state) {
 }
 
 // The register's way: a dataset whose first packets hold the first 200 rows.
-void dataset(benchmark::State& state) {
+void dataset(benchmark::State& state, db::Backend backend) {
     const int destinations = int(state.range(0));
-    benchDatabase(destinations);
+    benchDatabase(destinations, backend);
     for (auto _ : state) {
-        db::Query query(alias(destinations));
+        db::Query query(alias(destinations, backend));
         query.setSql(kListQuery);
         query.param(QStringLiteral("ativo")).setAsFloat(kAtivo);
         query.param(QStringLiteral("tipo")).setAsFloat(kTipo);
@@ -94,6 +98,48 @@ void raw(benchmark::State& state) {
     }
 }
 
+// Runs a command that returns no rows; throws db::Error with the server's message.
+void run(PGconn* connection, const char* command) {
+    PGresult* result = PQexec(connection, command);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!ok)
+        throw db::Error(QString::fromUtf8(PQerrorMessage(connection)));
+}
+
+// The list query as the layer sends it to PostgreSQL, read through a cursor of a transaction
+// of its own: the first 200 rows fetched and every value read.
+void pgRaw(benchmark::State& state) {
+    const int destinations = int(state.range(0));
+    PGconn* connection =
+        db::postgres::nativeHandle(benchDatabase(destinations, db::Backend::Postgres).connection());
+    static const db::Dialect dialect(db::spelling(db::Backend::Postgres));
+    const db::NativeStatement& native = dialect.translate(kListQuery.join('\n')).statements[0];
+    const QByteArray declare = "DECLARE raw_list NO SCROLL CURSOR FOR " + native.sql.toUtf8();
+    std::vector<QByteArray> texts;
+    for (const QString& name : native.paramNames)
+        texts.push_back(QByteArray::number(bench::listFilter().value(name.toLower()).toDouble()));
+    std::vector<const char*> values;
+    for (const QByteArray& text : texts)
+        values.push_back(text.constData());
+    for (auto _ : state) {
+        run(connection, "BEGIN");
+        PGresult* declared = PQexecParams(connection, declare.constData(), int(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(declared) == PGRES_COMMAND_OK;
+        PQclear(declared);
+        if (!ok)
+            throw db::Error(QString::fromUtf8(PQerrorMessage(connection)));
+        PGresult* rows = PQexec(connection, "FETCH FORWARD 200 FROM raw_list");
+        for (int row = 0; row < PQntuples(rows); ++row)
+            for (int column = 0; column < PQnfields(rows); ++column)
+                benchmark::DoNotOptimize(PQgetvalue(rows, row, column));
+        PQclear(rows);
+        run(connection, "CLOSE raw_list");
+        run(connection, "COMMIT");
+    }
+}
+
 // The console report, followed by the layer/raw ratio of each size.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -115,10 +161,13 @@ public:
         auto& out = GetOutputStream();
         out << "\nratio to raw (time to the first " << kFirstRows << " rows):\n";
         for (const auto& [size, times] : times_)
-            for (const auto& [kind, time] : times)
-                if (kind != "raw" && times.contains("raw"))
-                    out << "  " << kind << ", " << size
-                        << " destinations: " << time / times.at("raw") << "\n";
+            for (const auto& [kind, time] : times) {
+                // The PostgreSQL side against raw libpq, the rest against raw SQLite.
+                const std::string raw = kind.starts_with("pg_") ? "pg_raw" : "raw";
+                if (kind != raw && times.contains(raw))
+                    out << "  " << kind << ", " << size << " destinations: " << time / times.at(raw)
+                        << "\n";
+            }
     }
 
 private:
@@ -130,14 +179,21 @@ private:
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const auto& [name, function] :
-         {std::pair{"list_query/statement", &layer}, std::pair{"list_query/dataset", &dataset},
-          std::pair{"list_query/raw", &raw}})
+    const auto add = [](const char* name, auto function) {
         benchmark::RegisterBenchmark(name, function)
             ->Arg(10'000)
             ->Arg(100'000)
             ->Arg(1'000'000)
             ->Unit(benchmark::kMillisecond);
+    };
+    add("list_query/statement", &layer);
+    add("list_query/dataset", [](benchmark::State& state) { dataset(state, db::Backend::Sqlite); });
+    add("list_query/raw", &raw);
+    if (!bench::postgresServer().isEmpty()) {
+        add("list_query/pg_dataset",
+            [](benchmark::State& state) { dataset(state, db::Backend::Postgres); });
+        add("list_query/pg_raw", &pgRaw);
+    }
     RatioReporter reporter;
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
