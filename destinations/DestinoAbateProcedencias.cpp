@@ -235,19 +235,22 @@ void DestinoAbateProcedencias::GravarRemocaoProcedencias(double idDestinoAbate) 
 }
 
 std::vector<ui::GridColumn> DestinoAbateProcedencias::originColumns() {
-    const auto column = [](const char* field, const char* title, bool readOnly, bool checkBox) {
+    // Widths that show an origin's whole description and the longest title.
+    const auto column = [](const char* field, const char* title, int width, bool readOnly,
+                           bool checkBox) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
         column.title = QCoreApplication::translate("DestinoAbateProcedencias", title);
+        column.width = width;
         column.readOnly = readOnly;
         column.checkBox = checkBox;
         return column;
     };
-    return {column("SIGLA_PROCEDENCIA", "Sigla", true, false),
-            column("DESCRICAO_PROCEDENCIA", "Descrição", true, false),
-            column("PERMITIR", "Permitir", false, true),
-            column("EXIGE_CLASSIFICACAO_CHILE", "Exige", false, true),
-            column("CLASSIFICACOES_PERMITIDAS", "Classificações Permitidas",
+    return {column("SIGLA_PROCEDENCIA", "Sigla", 100, true, false),
+            column("DESCRICAO_PROCEDENCIA", "Descrição", 280, true, false),
+            column("PERMITIR", "Permitir", 70, false, true),
+            column("EXIGE_CLASSIFICACAO_CHILE", "Exige", 70, false, true),
+            column("CLASSIFICACOES_PERMITIDAS", "Classificações Permitidas", 200,
                    !ClassificacoesEditaveis(), false)};
 }
 
@@ -268,17 +271,18 @@ void DestinoAbateProcedencias::bindTo(Ui::F_DestinoAbateDetalhe& form, QWidget* 
     ui::DbGrid* countries = form.grdPaisesDestino;
     countries->setEnterMovesToNextCell(true);
     countries->setDataSource(DS_Paises);
-    const auto countryColumn = [](const char* field, const char* title, bool checkBox) {
+    const auto countryColumn = [](const char* field, const char* title, int width, bool checkBox) {
         ui::GridColumn column;
         column.fieldName = QLatin1String(field);
         column.title = QCoreApplication::translate("DestinoAbateProcedencias", title);
+        column.width = width;
         column.readOnly = !checkBox;
         column.checkBox = checkBox;
         return column;
     };
-    countries->setColumns({countryColumn("CODIGO_PAIS", "Código", false),
-                           countryColumn("DESCRICAO", "Nome", false),
-                           countryColumn("SELECIONADO", "..", true)});
+    countries->setColumns({countryColumn("CODIGO_PAIS", "Código", 80, false),
+                           countryColumn("DESCRICAO", "Nome", 320, false),
+                           countryColumn("SELECIONADO", "..", 50, true)});
 
     const auto onClick = [editor](QToolButton* button, std::function<void()> command) {
         ui::connectGuarded(button, &QToolButton::clicked, editor, std::move(command));

@@ -263,11 +263,16 @@ void TF_DestinoAbateDetalhe::AjustarAbasTipoDestino() {
     showTab(ui_->TabPaises, destino);
 }
 
+// A destination's sex check is cleared; one that reads unchecked already (0 or null) is left
+// as it is, so that opening an untouched record changes nothing in it.
 void TF_DestinoAbateDetalhe::habilitarValidarSexo() {
     const bool origem = ui_->rgTipoDestino->itemIndex() == kTipoProcedencia;
     ui_->DBCheckBox9->setEnabled(origem);
-    if (!origem && editingRecord())
-        record()->fieldByName(QStringLiteral("VALIDAR_SEXO_CARCACA_QUARTEIO")).setAsInteger(0);
+    if (origem || !editingRecord())
+        return;
+    db::Field& validar = record()->fieldByName(QStringLiteral("VALIDAR_SEXO_CARCACA_QUARTEIO"));
+    if (validar.asInteger() != 0)
+        validar.setAsInteger(0);
 }
 
 void TF_DestinoAbateDetalhe::rgTipoDestinoChange() {

@@ -6,6 +6,8 @@
 #include "Transaction.h"
 #include "Value.h"
 
+#include <unordered_map>
+
 namespace db {
 
 void Param::setAsString(const QString& value) {
@@ -74,6 +76,27 @@ QVariant boundValue(const Param& param) {
     return value;
 }
 
+// The write that a statement's execute() ran last, prepared on a connection: run again
+// there, it only binds the new values, so a loop of writes parses its text once. Kept here,
+// by statement, until the statement closes (a new text, its database closing, its end).
+struct PreparedWrite {
+    std::unique_ptr<Cursor> cursor;
+    Connection* connection = nullptr;
+};
+
+std::unordered_map<const Statement*, PreparedWrite>& preparedWrites() {
+    static std::unordered_map<const Statement*, PreparedWrite> writes;
+    return writes;
+}
+
+// Binds the statement's values to the prepared cursor and runs it: the rows written.
+qint64 runWrite(Cursor& cursor, Statement& statement, const NativeStatement& native) {
+    for (int i = 0; i < native.paramNames.size(); ++i)
+        cursor.bind(i + 1, boundValue(statement.param(native.paramNames[i])));
+    cursor.execute();
+    return cursor.rowsAffected();
+}
+
 }  // namespace
 
 Statement::Statement(const QString& databaseName) : databaseName_(databaseName) {}
@@ -133,9 +156,32 @@ void Statement::open() {
 }
 
 void Statement::execute() {
-    close();
     Connection& conn = connection();
     const Dialect::Translation translation = conn.dialect().translate(text());
+    if (!translation.block && translation.statements.size() == 1) {
+        const NativeStatement& native = translation.statements.front();
+        auto prepared = preparedWrites().find(this);
+        if (prepared == preparedWrites().end() || prepared->second.connection != &conn || cursor_) {
+            close();
+            prepared =
+                preparedWrites().emplace(this, PreparedWrite{conn.prepare(native), &conn}).first;
+            attachedTo_ = &Database::byAlias(databaseName_);
+            attachedTo_->attach(this);
+        }
+        Cursor& cursor = *prepared->second.cursor;
+        rowsAffected_ = 0;
+        try {
+            rowsAffected_ = runWrite(cursor, *this, native);
+        } catch (...) {
+            close();
+            throw;
+        }
+        // One that returns rows is not kept half-read.
+        if (cursor.columnCount() > 0)
+            close();
+        return;
+    }
+    close();
     auto run = [&] {
         rowsAffected_ = 0;
         for (const NativeStatement& native : translation.statements) {
@@ -153,6 +199,7 @@ void Statement::execute() {
 }
 
 void Statement::close() {
+    preparedWrites().erase(this);
     cursor_.reset();
     row_.clear();
     rowRead_ = false;

@@ -216,11 +216,64 @@ private slots:
         QVERIFY(!window->MainTable.updatesPending());
     }
 
+    // A record opened and closed without a keystroke: a stored one, whose columns the show
+    // sequence reads but must not write, is closed without the question; a new one carries
+    // its defaults, so the question comes, and No stores nothing.
+    void untouchedRecordClosed_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("sigla");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QStringList>("questions");
+        const QStringList question{"Dados alterados. Deseja gravar o registro?"};
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const char* sigla : {"DA", "PA"}) {
+                const QString name = prefix + sigla + ", ";
+                QTest::newRow(qPrintable(name + "Altera, Esc"))
+                    << backend << "B_Altera" << sigla << "Esc" << QStringList();
+                QTest::newRow(qPrintable(name + "Altera, Sair"))
+                    << backend << "B_Altera" << sigla << "B_Sair" << QStringList();
+            }
+            QTest::newRow(qPrintable(prefix + "Novo, Esc")) << backend << "B_Novo"
+                                                            << "DA"
+                                                            << "Esc" << question;
+        });
+    }
+    void untouchedRecordClosed() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, command);
+        QFETCH(QString, sigla);
+        QFETCH(QString, closing);
+        QFETCH(QStringList, questions);
+        TestDatabase database(backend);
+        addDestino(1, "DA", "D");
+        addDestino(2, "PA", "P");
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = listWindow();
+        locate(*window, sigla);
+        inEditor([&] { window->findChild<QToolButton*>(command)->click(); },
+                 [&](TF_DestinoAbateDetalhe& editor) {
+                     if (closing == "Esc")
+                         QTest::keyClick(&editor, Qt::Key_Escape);
+                     else
+                         editor.B_Sair()->click();
+                     QVERIFY(!editor.isVisible());
+                 });
+        QCOMPARE(dialogs.texts(), questions);
+        QCOMPARE(window->MainTable.state(), db::DataSetState::Browse);
+        QVERIFY(!window->MainTable.updatesPending());
+        QCOMPARE(rowCount("VELTA_PEC.DESTINO_ABATE"), 2);
+        QVERIFY(!database.database().inTransaction());
+    }
+
     // A session that may not change records sees the record with every button of the
     // editor disabled, "&Log Ponto Controle" and the search buttons included, and the
     // identification grid, which stores at once, read-only.
+    void viewOnlyChange_data() { test::addBackendRows(); }
     void viewOnlyChange() {
-        TestDatabase database(Backend::Sqlite);
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
         addDestino(1, "PA", "P");
         execute(
             "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "

@@ -285,23 +285,26 @@ private slots:
                 return item->isEnabled();
             return static_cast<QWidget*>(object)->isEnabled();
         };
-        ModalWindows viewOnly([&](QWidget*) {
-            for (QObject* object : locked)
-                QVERIFY2(!enabled(object), qPrintable(object->objectName()));
-            QVERIFY(editor.B_Sair()->isEnabled());
-            QVERIFY(editor.Sair1()->isEnabled());
-            QVERIFY(editor.DBGrid1->isReadOnly());
-            fixture.typeName("mudado");
-            QTest::keyClick(&editor, Qt::Key_Escape);
-        });
-        editor.AlteraRegistro(fixture.list.MainTable);
-        QCOMPARE(viewOnly.shown(), QStringList{"F_SampleDetail"});
-        QCOMPARE(editor.shows, 1);
-        QCOMPARE(fixture.dialogs.texts(), QStringList{});
-        QCOMPARE(fixture.list.MainTable.state(), DataSetState::Browse);
-        QCOMPARE(fixture.list.MainTable.fieldByName("NOME").asString(), QString("nome 1"));
-        QCOMPARE(sampleNames(), (QStringList{"nome 1", "nome 2"}));
-
+        // Each answerer lives only while its own window is shown: two at once would race to
+        // answer the second window.
+        {
+            ModalWindows viewOnly([&](QWidget*) {
+                for (QObject* object : locked)
+                    QVERIFY2(!enabled(object), qPrintable(object->objectName()));
+                QVERIFY(editor.B_Sair()->isEnabled());
+                QVERIFY(editor.Sair1()->isEnabled());
+                QVERIFY(editor.DBGrid1->isReadOnly());
+                fixture.typeName("mudado");
+                QTest::keyClick(&editor, Qt::Key_Escape);
+            });
+            editor.AlteraRegistro(fixture.list.MainTable);
+            QCOMPARE(viewOnly.shown(), QStringList{"F_SampleDetail"});
+            QCOMPARE(editor.shows, 1);
+            QCOMPARE(fixture.dialogs.texts(), QStringList{});
+            QCOMPARE(fixture.list.MainTable.state(), DataSetState::Browse);
+            QCOMPARE(fixture.list.MainTable.fieldByName("NOME").asString(), QString("nome 1"));
+            QCOMPARE(sampleNames(), (QStringList{"nome 1", "nome 2"}));
+        }
         allowEverything();
         ModalWindows next([&](QWidget*) {
             for (QObject* object : locked)

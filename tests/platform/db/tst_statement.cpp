@@ -301,6 +301,42 @@ private slots:
         }
         QCOMPARE(expected, 451);
     }
+
+    // A statement run again writes the values bound now: on the same connection, and on a
+    // new one after its database was closed and connected again in between.
+    void executedAgainWithNewValues_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<bool>("reconnect");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "same connection")) << backend << false;
+            QTest::newRow(qPrintable(prefix + "reconnected")) << backend << true;
+        });
+    }
+    void executedAgainWithNewValues() {
+        QFETCH(Backend, backend);
+        QFETCH(bool, reconnect);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        Statement insert;
+        insert.setSql({"INSERT INTO velta.amostra (id, texto)", "VALUES (:id, :texto)"});
+        const QStringList texts{"um", "dois", "três"};
+        for (int id = 1; id <= texts.size(); ++id) {
+            if (reconnect && id == 2) {
+                database.database().close();
+                database.database().setParams(database.connectParams());
+            }
+            insert.param("id").setAsFloat(id);
+            insert.param("texto").setAsString(texts[id - 1]);
+            insert.execute();
+            QCOMPARE(insert.rowsAffected(), 1);
+        }
+        Statement read;
+        read.setSql({"select texto from velta.amostra order by id"});
+        QStringList stored;
+        for (read.open(); !read.eof(); read.next())
+            stored << read.field(0).asString();
+        QCOMPARE(stored, texts);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStatement)
