@@ -6,8 +6,6 @@
 #include "Transaction.h"
 #include "Value.h"
 
-#include <unordered_map>
-
 namespace db {
 
 void Param::setAsString(const QString& value) {
@@ -76,27 +74,6 @@ QVariant boundValue(const Param& param) {
     return value;
 }
 
-// The write that a statement's execute() ran last, prepared on a connection: run again
-// there, it only binds the new values, so a loop of writes parses its text once. Kept here,
-// by statement, until the statement closes (a new text, its database closing, its end).
-struct PreparedWrite {
-    std::unique_ptr<Cursor> cursor;
-    Connection* connection = nullptr;
-};
-
-std::unordered_map<const Statement*, PreparedWrite>& preparedWrites() {
-    static std::unordered_map<const Statement*, PreparedWrite> writes;
-    return writes;
-}
-
-// Binds the statement's values to the prepared cursor and runs it: the rows written.
-qint64 runWrite(Cursor& cursor, Statement& statement, const NativeStatement& native) {
-    for (int i = 0; i < native.paramNames.size(); ++i)
-        cursor.bind(i + 1, boundValue(statement.param(native.paramNames[i])));
-    cursor.execute();
-    return cursor.rowsAffected();
-}
-
 }  // namespace
 
 Statement::Statement(const QString& databaseName) : databaseName_(databaseName) {}
@@ -158,29 +135,8 @@ void Statement::open() {
 void Statement::execute() {
     Connection& conn = connection();
     const Dialect::Translation translation = conn.dialect().translate(text());
-    if (!translation.block && translation.statements.size() == 1) {
-        const NativeStatement& native = translation.statements.front();
-        auto prepared = preparedWrites().find(this);
-        if (prepared == preparedWrites().end() || prepared->second.connection != &conn || cursor_) {
-            close();
-            prepared =
-                preparedWrites().emplace(this, PreparedWrite{conn.prepare(native), &conn}).first;
-            attachedTo_ = &Database::byAlias(databaseName_);
-            attachedTo_->attach(this);
-        }
-        Cursor& cursor = *prepared->second.cursor;
-        rowsAffected_ = 0;
-        try {
-            rowsAffected_ = runWrite(cursor, *this, native);
-        } catch (...) {
-            close();
-            throw;
-        }
-        // One that returns rows is not kept half-read.
-        if (cursor.columnCount() > 0)
-            close();
-        return;
-    }
+    if (!translation.block && translation.statements.size() == 1)
+        return executeWrite(conn, translation.statements.front());
     close();
     auto run = [&] {
         rowsAffected_ = 0;
@@ -198,8 +154,32 @@ void Statement::execute() {
     block.commit();
 }
 
+void Statement::executeWrite(Connection& connection, const NativeStatement& native) {
+    if (!write_ || writeConnection_ != &connection || cursor_) {
+        close();
+        write_ = connection.prepare(native);
+        writeConnection_ = &connection;
+        attachedTo_ = &Database::byAlias(databaseName_);
+        attachedTo_->attach(this);
+    }
+    rowsAffected_ = 0;
+    try {
+        for (int i = 0; i < native.paramNames.size(); ++i)
+            write_->bind(i + 1, boundValue(param(native.paramNames[i])));
+        write_->execute();
+        rowsAffected_ = write_->rowsAffected();
+    } catch (...) {
+        close();
+        throw;
+    }
+    // One that returns rows is not kept half-read.
+    if (write_->columnCount() > 0)
+        close();
+}
+
 void Statement::close() {
-    preparedWrites().erase(this);
+    write_.reset();
+    writeConnection_ = nullptr;
     cursor_.reset();
     row_.clear();
     rowRead_ = false;

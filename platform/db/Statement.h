@@ -101,6 +101,9 @@ public:
 private:
     Connection& connection();
     std::unique_ptr<Cursor> prepare(Connection& connection, const NativeStatement& native);
+    // Runs a write of one statement through the cursor kept from its last run on the same
+    // connection, preparing it first when there is none.
+    void executeWrite(Connection& connection, const NativeStatement& native);
     // The current row's values, read from the cursor when first asked for.
     const std::vector<QVariant>& row() const;
 
@@ -109,6 +112,11 @@ private:
     QStringList sql_;
     std::vector<Param> params_;
     std::unique_ptr<Cursor> cursor_;
+    // The write that execute() ran last, prepared on writeConnection_: run again there, it
+    // only binds the new values, so that a loop of writes parses its text once. Kept until
+    // the statement closes (a new text, its database closing, its end).
+    std::unique_ptr<Cursor> write_;
+    Connection* writeConnection_ = nullptr;
     mutable std::vector<QVariant> row_;
     mutable bool rowRead_ = false;
     mutable PackedRow::Builder packer_;
