@@ -7,9 +7,13 @@
 #include <QTest>
 
 #include "SaveAttempts.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/postgres/PgConnection.h"
 #include "platform/ui/Guard.h"
 #include "support/FakeDialogs.h"
+#include "support/Rows.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using test::SaveCase;
@@ -61,6 +65,40 @@ class TestLostConnection : public QObject {
 
 private slots:
     void init() { ui::Guard::clearExceptionHandler(); }
+
+    // The statements after the connection dropped inside a transaction fail, as the
+    // transaction went with it, however often they are tried; no later one runs on a new
+    // session by itself. Once the caller ends the transaction (a commit fails), the next
+    // statement connects again.
+    void lostTransactionRunsNothingMore_data() {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("rolled back") << false;
+        QTest::newRow("committed") << true;
+    }
+    void lostTransactionRunsNothingMore() {
+        QFETCH(bool, commit);
+        if (!test::postgresAvailable())
+            QSKIP("PostgreSQL is not available (VELTA_TEST_PG)");
+        test::TestDatabase database(db::Backend::Postgres);
+        database.createSampleTable();
+        const QString insert =
+            QStringLiteral("INSERT INTO VELTA.AMOSTRA (ID, NOME) VALUES (:id, 'x')");
+        db::Database& base = database.database();
+        base.startTransaction();
+        test::execute(insert, {{"id", 1}});
+        test::dropServerSession(database.connection());
+        QVERIFY_THROWS_EXCEPTION(db::Error, test::execute(insert, {{"id", 2}}));
+        QVERIFY_THROWS_EXCEPTION(db::Error, test::execute(insert, {{"id", 3}}));
+        QVERIFY(base.inTransaction());
+        if (commit)
+            QVERIFY_THROWS_EXCEPTION(db::Error, base.commit());
+        else
+            base.rollback();
+        QVERIFY(!base.inTransaction());
+        QCOMPARE(test::sampleNames(), QStringList());
+        test::execute(insert, {{"id", 4}});
+        QCOMPARE(test::sampleNames(), QStringList{"x"});
+    }
 
     void saveSurvivesEveryLostConnection_data() {
         QTest::addColumn<SaveCase>("kind");
