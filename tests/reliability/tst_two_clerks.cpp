@@ -29,8 +29,8 @@ struct Change {
 struct Reports {
     QHash<QString, QString> codes;  // key -> code
     QHash<QString, QList<Change>> changes;
-    QStringList refusals;  // the messages of refused saves
-    QStringList faults;    // what no clerk should have reported
+    int refusals = 0;    // saves refused as changed by another user
+    QStringList faults;  // what no clerk should have reported
 };
 
 void read(const QByteArray& output, Reports& reports) {
@@ -41,7 +41,9 @@ void read(const QByteArray& output, Reports& reports) {
         const bool isNew = fields.value(0) == "new";
         const QString outcome = fields.value(isNew ? 3 : 4);
         if (outcome == "refused") {
-            reports.refusals << fields.value(isNew ? 4 : 5);
+            if (!fields.value(isNew ? 4 : 5).startsWith(kChangedByAnother))
+                reports.faults << "refused otherwise: " + QString::fromUtf8(line);
+            ++reports.refusals;
         } else if (outcome != "ok") {
             reports.faults << QString::fromUtf8(line);
         } else if (isNew) {
@@ -125,8 +127,6 @@ private slots:
         }
 
         QCOMPARE(reports.faults, QStringList());
-        for (const QString& refusal : reports.refusals)
-            QVERIFY2(refusal.startsWith(kChangedByAnother), qPrintable(refusal));
         const QHash<QString, QString> stored = storedRows();
         QCOMPARE(stored.size(), reports.codes.size());
         for (auto code = reports.codes.cbegin(); code != reports.codes.cend(); ++code) {
@@ -137,8 +137,7 @@ private slots:
                                                 row.mid(code.value().size() + 1));
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-        qInfo("%lld records, %lld refused saves", qlonglong(reports.codes.size()),
-              qlonglong(reports.refusals.size()));
+        qInfo("%lld records, %d refused saves", qlonglong(reports.codes.size()), reports.refusals);
         if (backend == Backend::Sqlite) {
             const std::unique_ptr<db::Cursor> check =
                 database.connection().prepare({QStringLiteral("PRAGMA integrity_check"), {}});
