@@ -23,6 +23,10 @@ const QString kSessionSettings = QStringLiteral(
 
 const QByteArray kSavepoint = "velta_statement";
 
+const QString kTransactionLost = QStringLiteral(
+    "The connection to the database was lost and the open transaction with it: nothing of it "
+    "was stored");
+
 QString trimmedText(const char* message) {
     return QString::fromUtf8(message).trimmed();
 }
@@ -115,7 +119,15 @@ void PgConnection::beginTransaction() {
 }
 
 void PgConnection::commitTransaction() {
-    const PgResult result = checked(send("COMMIT"));
+    if (lost()) {
+        inTransaction_ = false;
+        throw Error(kTransactionLost);
+    }
+    PgResult sent = send("COMMIT");
+    // A connection that dropped took the transaction along, whether or not it committed.
+    if (lost())
+        inTransaction_ = false;
+    const PgResult result = checked(std::move(sent));
     // Committing a transaction that an error aborted rolls it back; only the tag says so.
     if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
         throw Error(
@@ -123,13 +135,21 @@ void PgConnection::commitTransaction() {
                            "failed"));
 }
 
+// The server rolled back a transaction whose connection dropped; ending it lets the next
+// statement connect again.
 void PgConnection::rollbackTransaction() {
+    if (lost()) {
+        inTransaction_ = false;
+        return;
+    }
     for (PgCursor* cursor : cursors_)
         cursor->keepRowsThroughRollback(transactionCount_);
     checked(send("ROLLBACK"));
 }
 
 bool PgConnection::inTransaction() const {
+    if (lost())
+        return inTransaction_;
     const PGTransactionStatusType status = PQtransactionStatus(handle_.get());
     return !reading_ && (status == PQTRANS_INTRANS || status == PQTRANS_INERROR);
 }
@@ -235,6 +255,8 @@ PgResult PgConnection::describe(const QByteArray& sql, const std::vector<unsigne
     if (savepoint)
         checked(send("SAVEPOINT " + kSavepoint));
     const std::vector<Oid> oids(types.begin(), types.end());
+    if (beforeRequest)
+        beforeRequest();
     PgResult result(PQprepare(handle_.get(), "", sql.constData(), int(oids.size()), oids.data()));
     if (succeeded(result.get()))
         result.reset(PQdescribePrepared(handle_.get(), ""));
@@ -274,8 +296,9 @@ void PgConnection::detach(PgCursor* cursor) {
 // same handle, which may be the host's, so that work can go on once the server is back.
 // A session whose setting up failed is reset again, until it is set up whole.
 void PgConnection::resetWhenLost() {
-    if (settingUp_ || (sessionReady_ && PQstatus(handle_.get()) != CONNECTION_BAD))
+    if (settingUp_ || (sessionReady_ && !lost()))
         return;
+    requireLiveTransaction();
     sessionReady_ = false;
     reading_ = false;
     PQreset(handle_.get());
@@ -288,9 +311,23 @@ void PgConnection::resetWhenLost() {
     sessionReady_ = true;
 }
 
-// Without parameters the text may hold several statements.
+bool PgConnection::lost() const {
+    return PQstatus(handle_.get()) == CONNECTION_BAD;
+}
+
+void PgConnection::requireLiveTransaction() const {
+    if (lost() && inTransaction_)
+        throw Error(kTransactionLost);
+}
+
+// Without parameters the text may hold several statements. Whether the caller's transaction
+// is open is noted before each request, to be known still once the connection has dropped.
 PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+    if (!lost())
+        inTransaction_ = inTransaction();
     resetWhenLost();
+    if (beforeRequest)
+        beforeRequest();
     if (params.empty())
         return PgResult(PQexec(handle_.get(), sql.constData()));
     std::vector<Oid> types;

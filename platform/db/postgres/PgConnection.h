@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,9 @@ private:
 // A connection to a PostgreSQL server through libpq. As on Oracle, a failing statement
 // leaves an explicit transaction open with its earlier work: inside one, every statement
 // runs under a savepoint that is rolled back when it fails. A connection that the server
-// dropped is reset on the same handle before the next statement.
+// dropped is reset on the same handle before the next statement; when it dropped inside the
+// caller's transaction, the transaction stays open, failing every statement, until the caller
+// ends it, so that no later statement of that unit of work runs on the new session by itself.
 // Outside the caller's transactions, queries are declared in a reading transaction of the
 // connection's own, so that the server hands over the first rows as soon as it has them. The
 // caller never sees it: it commits when its last cursor is closed and before any other
@@ -93,6 +96,10 @@ public:
     void attach(PgCursor* cursor);
     void detach(PgCursor* cursor);
 
+    // Runs before each request this connection sends to the server. Tests set it to make the
+    // connection fail at a chosen point of a unit of work.
+    std::function<void()> beforeRequest;
+
 protected:
     void beginTransaction() override;
     void commitTransaction() override;
@@ -100,6 +107,9 @@ protected:
 
 private:
     void resetWhenLost();
+    bool lost() const;
+    // Throws when the connection dropped inside the caller's transaction, which went with it.
+    void requireLiveTransaction() const;
     bool otherCursorsOpen(const PgCursor* cursor) const;
     // Commits the reading transaction, when one is open.
     void endReading();
@@ -115,7 +125,8 @@ private:
     Dialect dialect_{spelling()};
     int cursorCount_ = 0;
     int transactionCount_ = 0;
-    bool reading_ = false;  // the open transaction is the reading transaction
+    bool reading_ = false;        // the open transaction is the reading transaction
+    bool inTransaction_ = false;  // the caller's transaction was open at the last answer
     std::vector<PgCursor*> cursors_;
     QHash<QByteArray, std::vector<unsigned>> expectedTypes_;
     bool sessionReady_ = true;  // false from a reset until the session is set up again

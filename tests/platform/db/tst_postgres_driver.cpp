@@ -562,7 +562,13 @@ private slots:
                      while (rows->fetch()) {
                      }
                  }).isEmpty());
-        // The next statement finds the server again, outside the transaction that was lost.
+        // Outside a transaction the next statement finds the server again. Inside one it fails,
+        // as the transaction was lost, until the caller ends it; then the next one finds it.
+        if (inTransaction) {
+            QVERIFY(!errorOf([&] { scalar(connection(), "SELECT 1"); }).isEmpty());
+            QVERIFY(connection().inTransaction());
+            connection().rollback();
+        }
         QCOMPARE(scalar(connection(), "SELECT 1"), QVariant(1LL));
         QVERIFY(!connection().inTransaction());
         rows.reset();
