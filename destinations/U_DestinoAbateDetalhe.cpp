@@ -8,10 +8,11 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ClassificacaoChile.h"
 #include "EntradaCodigo.h"
 #include "EntradasRastreabilidade.h"
-#include "framework/C_PesquisaGlobal5.h"
 #include "U_DestinoAbateDetalheLog.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
@@ -132,6 +133,7 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
     ui_->DBEditLayoutEtq->onExit = [this](QWidget* sender) { DBEditLayoutEtqExit(sender); };
     ui::connectGuarded(ui_->BEtqCouro, &QToolButton::clicked, this, [this] { BEtqCouroClick(); });
     entradas_ = new TEntradasRastreabilidade(this, recordSource_);
+    classificacaoChile_ = new TClassificacaoChile(*this, recordSource_);
     qryPontoControle.afterPost = [this](db::DataSet& dataSet) {
         qryPontoControleAfterPost(dataSet);
     };
@@ -141,13 +143,17 @@ void TF_DestinoAbateDetalhe::showIdentificationColumns() {
     const auto title = [](const char* text) {
         return QCoreApplication::translate("F_DestinoAbateDetalhe", text);
     };
-    ui_->grdPontoControle->setColumns(
-        {{.fieldName = QStringLiteral("SIGLA"), .title = title("Sigla"), .width = 80,
-          .readOnly = true},
-         {.fieldName = QStringLiteral("DESCRICAO_SIGLA"), .title = title("Descrição Sigla"),
-          .width = 200, .readOnly = true},
-         {.fieldName = QStringLiteral("IDENTIFICACAO_SIGLA"), .title = title("Identificação"),
-          .width = 300}});
+    ui_->grdPontoControle->setColumns({{.fieldName = QStringLiteral("SIGLA"),
+                                        .title = title("Sigla"),
+                                        .width = 80,
+                                        .readOnly = true},
+                                       {.fieldName = QStringLiteral("DESCRICAO_SIGLA"),
+                                        .title = title("Descrição Sigla"),
+                                        .width = 200,
+                                        .readOnly = true},
+                                       {.fieldName = QStringLiteral("IDENTIFICACAO_SIGLA"),
+                                        .title = title("Identificação"),
+                                        .width = 300}});
 }
 
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {
@@ -200,6 +206,7 @@ void TF_DestinoAbateDetalhe::FormShow() {
         ui_->DBEdit1->setFocus();
     habilitarValidarSexo();
     openIdentifications();
+    classificacaoChile_->Abrir(id);
     HabilitarRebaixaProcedencia();
     ui_->rgTipoDestino->setEnabled(inserting());
     chkUtilizaColetaLoteClick();
@@ -304,6 +311,7 @@ void TF_DestinoAbateDetalhe::B_GravaClick() {
     if (qryPontoControle.state() == db::DataSetState::Edit ||
         qryPontoControle.state() == db::DataSetState::Insert)
         qryPontoControle.post();
+    classificacaoChile_->PostarPendente();
     TF_DetailGrid5::B_GravaClick();
 }
 
