@@ -11,8 +11,8 @@
 #include "ClassificacaoChile.h"
 #include "EntradaCodigo.h"
 #include "EntradasRastreabilidade.h"
-#include "U_DestinoAbateDetalheLog.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "U_DestinoAbateDetalheLog.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
@@ -143,17 +143,13 @@ void TF_DestinoAbateDetalhe::showIdentificationColumns() {
     const auto title = [](const char* text) {
         return QCoreApplication::translate("F_DestinoAbateDetalhe", text);
     };
-    ui_->grdPontoControle->setColumns({{.fieldName = QStringLiteral("SIGLA"),
-                                        .title = title("Sigla"),
-                                        .width = 80,
-                                        .readOnly = true},
-                                       {.fieldName = QStringLiteral("DESCRICAO_SIGLA"),
-                                        .title = title("Descrição Sigla"),
-                                        .width = 200,
-                                        .readOnly = true},
-                                       {.fieldName = QStringLiteral("IDENTIFICACAO_SIGLA"),
-                                        .title = title("Identificação"),
-                                        .width = 300}});
+    ui_->grdPontoControle->setColumns(
+        {{.fieldName = QStringLiteral("SIGLA"), .title = title("Sigla"), .width = 80,
+          .readOnly = true},
+         {.fieldName = QStringLiteral("DESCRICAO_SIGLA"), .title = title("Descrição Sigla"),
+          .width = 200, .readOnly = true},
+         {.fieldName = QStringLiteral("IDENTIFICACAO_SIGLA"), .title = title("Identificação"),
+          .width = 300}});
 }
 
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {
