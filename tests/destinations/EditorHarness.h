@@ -4,6 +4,7 @@
 // the editor's tabs.
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
