@@ -7,9 +7,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -238,6 +241,48 @@ private:
     std::function<bool(const QString&)> validate_;
 };
 
+// The captions of the grid's three bands, above the column titles they group.
+class FaixasGrade : public QWidget {
+public:
+    explicit FaixasGrade(ui::DbGrid* grid) : QWidget(grid->parentWidget()), grid_(grid) {
+        setFont(grid->font());
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
+        connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+                [this] { update(); });
+    }
+
+    QSize sizeHint() const override { return {0, grid_->horizontalHeader()->sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        struct Faixa {
+            int first;
+            int last;
+            const char* caption;
+        };
+        static const Faixa faixas[] = {{0, 3, "Classificação por Idade e Sexo"},
+                                       {4, 6, "Classificação por Peso"},
+                                       {7, 9, "Classificação por Qualidade"}};
+        QPainter painter(this);
+        const QHeaderView* header = grid_->horizontalHeader();
+        for (const Faixa& faixa : faixas) {
+            int width = 0;
+            for (int column = faixa.first; column <= faixa.last; ++column)
+                width += header->sectionSize(column);
+            QStyleOptionHeader option;
+            option.initFrom(this);
+            option.rect = QRect(header->x() + header->sectionViewportPosition(faixa.first), 0,
+                                width, height());
+            option.text = texto(faixa.caption);
+            option.textAlignment = Qt::AlignCenter;
+            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+        }
+    }
+
+private:
+    ui::DbGrid* grid_;
+};
+
 }  // namespace
 
 TClassificacaoChile::TClassificacaoChile(TF_DestinoAbateDetalhe& editor,
@@ -287,11 +332,23 @@ TClassificacaoChile::TClassificacaoChile(TF_DestinoAbateDetalhe& editor,
     Q_ClassChile.setUpdateObject(&Upd_ClassChile);
     grid_->setDataSource(DS_ClassChile);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    showBands();
     showColumns();
     bindHandlers();
 }
 
 TClassificacaoChile::~TClassificacaoChile() = default;
+
+// The bands stand right above the grid, in the grid's place in the tab.
+void TClassificacaoChile::showBands() {
+    auto* bandedGrid = new QWidget(grid_->parentWidget());
+    grid_->parentWidget()->layout()->replaceWidget(grid_, bandedGrid);
+    auto* layout = new QVBoxLayout(bandedGrid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new FaixasGrade(grid_));
+    layout->addWidget(grid_);
+}
 
 void TClassificacaoChile::showColumns() {
     const auto column = [](const char* field, const char* title, bool readOnly = false) {
@@ -378,6 +435,8 @@ void TClassificacaoChile::bindHandlers() {
 }
 
 bool TClassificacaoChile::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::LanguageChange)
+        showColumns();
     if (watched == grid_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
         ui::Guard::run(grid_, [this] { AvancarColunaClassificacaoChile(*grid_); });

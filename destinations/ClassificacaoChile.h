@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showBands();
     void showColumns();
     void bindHandlers();
     bool editando() const;
