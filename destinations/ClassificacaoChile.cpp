@@ -342,7 +342,7 @@ TClassificacaoChile::~TClassificacaoChile() = default;
 // The bands stand right above the grid, in the grid's place in the tab.
 void TClassificacaoChile::showBands() {
     auto* bandedGrid = new QWidget(grid_->parentWidget());
-    grid_->parentWidget()->layout()->replaceWidget(grid_, bandedGrid);
+    delete grid_->parentWidget()->layout()->replaceWidget(grid_, bandedGrid);
     auto* layout = new QVBoxLayout(bandedGrid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

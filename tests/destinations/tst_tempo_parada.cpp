@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "StopTimeTyping.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
 #include "support/FakeDialogs.h"
@@ -20,21 +21,6 @@ namespace {
 
 // 06:00.
 constexpr double kStored = 0.25;
-
-// Types into the stop time; each "_" is a position typed and then rubbed out with Delete.
-void typeStopTime(QLineEdit* time, const QString& typed) {
-    time->setFocus(Qt::TabFocusReason);
-    time->selectAll();
-    QTest::keyClick(time, Qt::Key_Delete);
-    time->setCursorPosition(0);
-    QTest::keyClicks(time, QString(typed).remove(u':').replace(u'_', u'9'));
-    for (int position = 0; position < typed.size(); ++position) {
-        if (typed[position] != u'_')
-            continue;
-        time->setCursorPosition(position);
-        QTest::keyClick(time, Qt::Key_Delete);
-    }
-}
 
 }  // namespace
 
@@ -100,7 +86,7 @@ private slots:
             if (typed.isEmpty())
                 time->setFocus(Qt::TabFocusReason);
             else
-                typeStopTime(time, typed);
+                test::typeStopTime(time, typed);
             QCOMPARE(time->displayText(), typed.isEmpty() ? before : typed);
             editorControl(editor, "edtQtdeMaximaLote")->setFocus(Qt::TabFocusReason);
             after = time->displayText();
