@@ -216,12 +216,13 @@ public:
             edit->addAction(grid_->style()->standardIcon(QStyle::SP_FileDialogContentsView),
                             QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("btnPesquisa"));
-        QPersistentModelIndex cell(index);
-        connect(button, &QAction::triggered, grid_, [this, edit, cell] {
-            ui::Guard::run(grid_, search_);
-            if (cell.isValid())
-                edit->setText(cell.data(Qt::EditRole).toString());
-        });
+        // The dialog takes the focus, which may close the cell editor while it is open.
+        connect(button, &QAction::triggered, grid_,
+                [this, edit = QPointer<QLineEdit>(edit), cell = QPersistentModelIndex(index)] {
+                    ui::Guard::run(grid_, search_);
+                    if (edit && cell.isValid())
+                        edit->setText(cell.data(Qt::EditRole).toString());
+                });
         return lembrar(edit, index);
     }
 
@@ -234,6 +235,18 @@ public:
         ui::Guard::run(grid_, [&] { accepted = validate_(edit->text()); });
         if (!accepted)
             edit->clear();
+    }
+
+protected:
+    // F3 in the cell searches, as the button does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+            if (auto* button = watched->findChild<QAction*>(QStringLiteral("btnPesquisa")))
+                button->trigger();
+            return true;
+        }
+        return CelulaDelegate::eventFilter(watched, event);
     }
 
 private:
@@ -439,10 +452,22 @@ bool TClassificacaoChile::eventFilter(QObject* watched, QEvent* event) {
         showColumns();
     if (watched == grid_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-        ui::Guard::run(grid_, [this] { AvancarColunaClassificacaoChile(*grid_); });
+        // Tab moves among the cells; Ctrl+Tab leaves the grid for its buttons.
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+            sairDaGrade();
+        else
+            ui::Guard::run(grid_, [this] { AvancarColunaClassificacaoChile(*grid_); });
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TClassificacaoChile::sairDaGrade() {
+    for (QWidget* next = grid_->nextInFocusChain(); next != grid_; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 db::Field& TClassificacaoChile::campo(const char* nome) {

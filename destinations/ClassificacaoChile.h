@@ -86,6 +86,8 @@ private:
     void showBands();
     void showColumns();
     void bindHandlers();
+    // The keyboard goes on to the next control after the grid.
+    void sairDaGrade();
     bool editando() const;
     void editarLinha();
     // Moves the focus to a column of the current row and opens its editor.

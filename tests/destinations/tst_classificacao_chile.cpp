@@ -9,6 +9,7 @@
 
 #include "EditorHarness.h"
 #include "destinations/ClassificacaoChile.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
@@ -329,6 +330,65 @@ private slots:
         });
         QCOMPARE(read, expected);
         QCOMPARE(shown, messages);
+    }
+
+    // F3 in the age or quality cell of a stored rule (age 1, quality 7) opens the lookup
+    // dialog, which takes the focus from the cell: a chosen row fills the code and its
+    // description, a cancelled dialog leaves the rule as it was.
+    void searchInTheCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("expected");
+        const int age = TClassificacaoChile::ColunaIdade;
+        const int quality = TClassificacaoChile::ColunaQualidade;
+        QTest::newRow("age chosen")
+            << age << 1 << QStringList({"2", "Dois dentes", "502", "7", "Boa"});
+        QTest::newRow("age cancelled")
+            << age << -1 << QStringList({"1", "Dente de leite", "501", "7", "Boa"});
+        QTest::newRow("quality chosen")
+            << quality << 1 << QStringList({"1", "Dente de leite", "501", "8", "Ruim"});
+        QTest::newRow("quality cancelled")
+            << quality << -1 << QStringList({"1", "Dente de leite", "501", "7", "Boa"});
+    }
+    void searchInTheCell() {
+        QFETCH(int, column);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, expected);
+        TestDatabase database(Backend::Sqlite);
+        insertReferences();
+        insertRule(900, {{"ID_IDADE", 501},
+                         {"SEXO", "F"},
+                         {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                         {"ID_QUALIDADE_CARCACA", 7},
+                         {"CLASSIFICACAO_QUALIDADE", "V"}});
+        TF_PesquisaGlobal5 lookup;
+        F_PesquisaGlobal5 = &lookup;
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = test::openListWindow();
+        QStringList read;
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            ui::DbGrid* view = grid(editor);
+            const QModelIndex cell = view->model()->index(0, column);
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            test::ModalWindows answer([&](QWidget* shown) {
+                if (shown != &lookup || chosen < 0)
+                    return;
+                lookup.DBGrid1()->dataSet()->moveTo(chosen);
+                lookup.B_OK()->click();
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            QCOMPARE(answer.shown(), QStringList{"F_PesquisaGlobal5"});
+            for (const char* field : {"CODIGO_IDADE", "DESCRICAO_IDADE", "ID_IDADE",
+                                      "ID_QUALIDADE_CARCACA", "DESCRICAO_QUALIDADE"})
+                read << rules(editor).Q_ClassChile.fieldByName(field).asString();
+            rules(editor).Q_ClassChile.cancel();
+        });
+        F_PesquisaGlobal5 = nullptr;
+        QCOMPARE(read, expected);
+        QVERIFY(dialogs.texts().isEmpty());
     }
 
     // With "Utilizar Classificação Chile" unchecked the grid is read-only and its buttons
