@@ -64,6 +64,16 @@ void insertRule(int key, QVariantMap columns) {
             columns);
 }
 
+// A rule of origin PA with every part but the weights: age 1, female, class V, quality 7,
+// class V.
+void insertFullRule() {
+    insertRule(900, {{"ID_IDADE", 501},
+                     {"SEXO", "F"},
+                     {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                     {"ID_QUALIDADE_CARCACA", 7},
+                     {"CLASSIFICACAO_QUALIDADE", "V"}});
+}
+
 int rulesOf(int destino) {
     return scalar(
                "SELECT COUNT(*) N FROM VELTA_PEC.DESTINO_ABATE_CLASS_CARCACA "
@@ -311,11 +321,7 @@ private slots:
         QFETCH(QStringList, messages);
         TestDatabase database(backend);
         insertReferences();
-        insertRule(900, {{"ID_IDADE", 501},
-                         {"SEXO", "F"},
-                         {"CLASSIFICACAO_IDADE_SEXO", "V"},
-                         {"ID_QUALIDADE_CARCACA", 7},
-                         {"CLASSIFICACAO_QUALIDADE", "V"}});
+        insertFullRule();
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
         auto window = test::openListWindow();
@@ -356,11 +362,7 @@ private slots:
         QFETCH(QStringList, expected);
         TestDatabase database(Backend::Sqlite);
         insertReferences();
-        insertRule(900, {{"ID_IDADE", 501},
-                         {"SEXO", "F"},
-                         {"CLASSIFICACAO_IDADE_SEXO", "V"},
-                         {"ID_QUALIDADE_CARCACA", 7},
-                         {"CLASSIFICACAO_QUALIDADE", "V"}});
+        insertFullRule();
         TF_PesquisaGlobal5 lookup;
         F_PesquisaGlobal5 = &lookup;
         ui::FakeDialogs dialogs;
