@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ClassificacaoChile.h"
 #include "EntradaCodigo.h"
 #include "EntradasRastreabilidade.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -132,6 +133,7 @@ void TF_DestinoAbateDetalhe::bindHandlers() {
     ui_->DBEditLayoutEtq->onExit = [this](QWidget* sender) { DBEditLayoutEtqExit(sender); };
     ui::connectGuarded(ui_->BEtqCouro, &QToolButton::clicked, this, [this] { BEtqCouroClick(); });
     entradas_ = new TEntradasRastreabilidade(this, recordSource_);
+    classificacaoChile_ = new TClassificacaoChile(*this, recordSource_);
     qryPontoControle.afterPost = [this](db::DataSet& dataSet) {
         qryPontoControleAfterPost(dataSet);
     };
@@ -200,6 +202,7 @@ void TF_DestinoAbateDetalhe::FormShow() {
         ui_->DBEdit1->setFocus();
     habilitarValidarSexo();
     openIdentifications();
+    classificacaoChile_->Abrir(id);
     HabilitarRebaixaProcedencia();
     ui_->rgTipoDestino->setEnabled(inserting());
     chkUtilizaColetaLoteClick();
@@ -309,6 +312,7 @@ void TF_DestinoAbateDetalhe::B_GravaClick() {
     if (qryPontoControle.state() == db::DataSetState::Edit ||
         qryPontoControle.state() == db::DataSetState::Insert)
         qryPontoControle.post();
+    classificacaoChile_->PostarPendente();
     TF_DetailGrid5::B_GravaClick();
 }
 

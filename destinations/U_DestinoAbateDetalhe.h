@@ -9,6 +9,7 @@
 #include "platform/db/UpdateSql.h"
 
 class QCheckBox;
+class TClassificacaoChile;
 class TEntradasRastreabilidade;
 class QWidget;
 
@@ -101,6 +102,8 @@ public:
     Ui::F_DestinoAbateDetalhe& form() const { return *ui_; }
     // The origin and country lists of a destination.
     DestinoAbateProcedencias& procedencias() { return procedencias_; }
+    // The Chile classification rules of an origin.
+    TClassificacaoChile& classificacaoChile() { return *classificacaoChile_; }
     ui::DataSource* recordSource() const { return recordSource_; }
 
     // The control point identifications of an origin (control point 1); only
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<Ui::F_DestinoAbateDetalhe> ui_;
     // The traceability tab's code inputs and stop time.
     TEntradasRastreabilidade* entradas_ = nullptr;
+    TClassificacaoChile* classificacaoChile_ = nullptr;
     ui::DataSource* recordSource_;
     QToolButton* b_log_;
     bool retranslating_ = false;

@@ -1152,4 +1152,75 @@
       <translation>Page %1 of %2</translation>
     </message>
   </context>
+  <context>
+    <name>TClassificacaoChile</name>
+    <message>
+      <source>Idade</source>
+      <translation>Age</translation>
+    </message>
+    <message>
+      <source>Descrição</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Sexo</source>
+      <translation>Sex</translation>
+    </message>
+    <message>
+      <source>Classificação</source>
+      <translation>Classification</translation>
+    </message>
+    <message>
+      <source>Inicial</source>
+      <translation>Initial</translation>
+    </message>
+    <message>
+      <source>Final</source>
+      <translation>Final</translation>
+    </message>
+    <message>
+      <source>Código</source>
+      <translation>Code</translation>
+    </message>
+    <message>
+      <source>Classificação por Idade e Sexo</source>
+      <translation>Classification by Age and Sex</translation>
+    </message>
+    <message>
+      <source>Classificação por Peso</source>
+      <translation>Classification by Weight</translation>
+    </message>
+    <message>
+      <source>Classificação por Qualidade</source>
+      <translation>Classification by Quality</translation>
+    </message>
+    <message>
+      <source>Fêmea</source>
+      <translation>Female</translation>
+    </message>
+    <message>
+      <source>Macho Inteiro</source>
+      <translation>Entire Male</translation>
+    </message>
+    <message>
+      <source>Macho Castrado</source>
+      <translation>Castrated Male</translation>
+    </message>
+    <message>
+      <source>Macho Castrado Quimicamente</source>
+      <translation>Chemically Castrated Male</translation>
+    </message>
+    <message>
+      <source>Desejá excluir o Registro Selecionado?</source>
+      <translation>Delete the selected record?</translation>
+    </message>
+    <message>
+      <source>Idade não localizada no Sistema! </source>
+      <translation>Age not found in the System! </translation>
+    </message>
+    <message>
+      <source>Qualidade não localizada no Sistema! </source>
+      <translation>Quality not found in the System! </translation>
+    </message>
+  </context>
 </TS>

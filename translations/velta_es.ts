@@ -1152,4 +1152,75 @@
       <translation>Página %1 de %2</translation>
     </message>
   </context>
+  <context>
+    <name>TClassificacaoChile</name>
+    <message>
+      <source>Idade</source>
+      <translation>Edad</translation>
+    </message>
+    <message>
+      <source>Descrição</source>
+      <translation>Descripción</translation>
+    </message>
+    <message>
+      <source>Sexo</source>
+      <translation>Sexo</translation>
+    </message>
+    <message>
+      <source>Classificação</source>
+      <translation>Clasificación</translation>
+    </message>
+    <message>
+      <source>Inicial</source>
+      <translation>Inicial</translation>
+    </message>
+    <message>
+      <source>Final</source>
+      <translation>Final</translation>
+    </message>
+    <message>
+      <source>Código</source>
+      <translation>Código</translation>
+    </message>
+    <message>
+      <source>Classificação por Idade e Sexo</source>
+      <translation>Clasificación por Edad y Sexo</translation>
+    </message>
+    <message>
+      <source>Classificação por Peso</source>
+      <translation>Clasificación por Peso</translation>
+    </message>
+    <message>
+      <source>Classificação por Qualidade</source>
+      <translation>Clasificación por Calidad</translation>
+    </message>
+    <message>
+      <source>Fêmea</source>
+      <translation>Hembra</translation>
+    </message>
+    <message>
+      <source>Macho Inteiro</source>
+      <translation>Macho Entero</translation>
+    </message>
+    <message>
+      <source>Macho Castrado</source>
+      <translation>Macho Castrado</translation>
+    </message>
+    <message>
+      <source>Macho Castrado Quimicamente</source>
+      <translation>Macho Castrado Químicamente</translation>
+    </message>
+    <message>
+      <source>Desejá excluir o Registro Selecionado?</source>
+      <translation>¿Desea excluir el Registro Seleccionado?</translation>
+    </message>
+    <message>
+      <source>Idade não localizada no Sistema! </source>
+      <translation>¡Edad no encontrada en el Sistema! </translation>
+    </message>
+    <message>
+      <source>Qualidade não localizada no Sistema! </source>
+      <translation>¡Calidad no encontrada en el Sistema! </translation>
+    </message>
+  </context>
 </TS>

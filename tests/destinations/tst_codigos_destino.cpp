@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "../framework/ModalWindows.h"
+#include "StopTimeTyping.h"
 #include "destinations/EntradasRastreabilidade.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/MemTable.h"
@@ -342,17 +343,7 @@ private slots:
         ui::FakeDialogs dialogs;
         EditorForm form;
         QLineEdit* time = form.edit("edtTempoParada");
-        time->setFocus(Qt::TabFocusReason);
-        time->selectAll();
-        QTest::keyClick(time, Qt::Key_Delete);
-        // A blank position is typed, then rubbed out with Delete.
-        QTest::keyClicks(time, QString(typed).remove(u':').replace(u'_', u'9'));
-        for (int position = 0; position < typed.size(); ++position) {
-            if (typed[position] != u'_')
-                continue;
-            time->setCursorPosition(position);
-            QTest::keyClick(time, Qt::Key_Delete);
-        }
+        test::typeStopTime(time, typed);
         QCOMPARE(time->displayText(), typed);
         form.edit("next")->setFocus(Qt::TabFocusReason);
         QCOMPARE(form.edit("edtTempoParada")->displayText(), shown);
