@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "../framework/ModalWindows.h"
+#include "EditorHarness.h"
 #include "destinations/U_DestinoAbate.h"
 #include "destinations/U_DestinoAbateDetalhe.h"
 #include "platform/db/Database.h"
@@ -26,25 +27,14 @@
 #include "support/TestDatabase.h"
 
 using db::Backend;
+using test::editorControl;
 using test::execute;
+using test::insertRecord;
+using test::openListWindow;
 using test::scalar;
 using test::TestDatabase;
 
 namespace {
-
-// A destination or an origin with some columns set besides its code and type.
-void addDestino(int id, const QString& sigla, const QString& tipo,
-                const QVariantMap& columns = {}) {
-    // Active and classified apart from the others, as the save rules want an active origin.
-    execute({"INSERT INTO VELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, "
-             "TIPO_DESTINO, ATIVO, PRIORIDADE, CLASSIFICACAO_RASTREABILIDADE)",
-             "VALUES (:id, :sigla, :sigla, :tipo, 1, :id, :sigla)"},
-            {{"id", id}, {"sigla", sigla}, {"tipo", tipo}});
-    for (auto column = columns.begin(); column != columns.end(); ++column)
-        execute("UPDATE VELTA_PEC.DESTINO_ABATE SET " + column.key() +
-                    " = :valor WHERE ID_DESTINO_ABATE = :id",
-                {{"valor", column.value()}, {"id", id}});
-}
 
 QVariant column(int id, const QString& name) {
     return scalar("SELECT " + name + " FROM VELTA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :id",
@@ -53,14 +43,6 @@ QVariant column(int id, const QString& name) {
 
 int rowCount(const QString& table) {
     return scalar("SELECT COUNT(*) N FROM " + table).toInt();
-}
-
-// The list window listing destinations and origins alike.
-std::unique_ptr<TF_DestinoAbate> listWindow() {
-    auto window = TF_Global_Form5::create<TF_DestinoAbate>();
-    window->show();
-    window->findChild<QWidget*>("grbTipo")->findChildren<QRadioButton*>().at(2)->click();
-    return window;
 }
 
 // Runs `act` inside the editor that `command` opens; the editor is closed afterwards unless
@@ -79,25 +61,17 @@ void inEditor(const std::function<void()>& command,
     QVERIFY(opened);
 }
 
-template <typename Widget = QWidget>
-Widget* control(TF_DestinoAbateDetalhe& editor, const char* name) {
-    auto* widget = editor.findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("No control %s", name);
-    return widget;
-}
-
 QRadioButton* tipoItem(TF_DestinoAbateDetalhe& editor, int index) {
-    return control(editor, "rgTipoDestino")->findChildren<QRadioButton*>().at(index);
+    return editorControl(editor, "rgTipoDestino")->findChildren<QRadioButton*>().at(index);
 }
 
 bool tabShown(TF_DestinoAbateDetalhe& editor, const char* tabControl, const char* tab) {
-    auto* tabs = control<QTabWidget>(editor, tabControl);
-    return tabs->isTabVisible(tabs->indexOf(control(editor, tab)));
+    auto* tabs = editorControl<QTabWidget>(editor, tabControl);
+    return tabs->isTabVisible(tabs->indexOf(editorControl(editor, tab)));
 }
 
 void type(TF_DestinoAbateDetalhe& editor, const char* name, const QString& text) {
-    auto* edit = control<QLineEdit>(editor, name);
+    auto* edit = editorControl<QLineEdit>(editor, name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -123,7 +97,7 @@ private slots:
         QCOMPARE(F_DestinoAbateDetalhe->objectName(), QString("F_DestinoAbateDetalhe"));
         QCOMPARE(F_DestinoAbateDetalhe->windowTitle(), QString("Destino Detalhe"));
         QCOMPARE(F_DestinoAbateDetalhe->recordSource(), window->DS_MainTable);
-        QCOMPARE(control<ui::DbEdit>(*F_DestinoAbateDetalhe, "DBEdit1")->dataSource(),
+        QCOMPARE(editorControl<ui::DbEdit>(*F_DestinoAbateDetalhe, "DBEdit1")->dataSource(),
                  window->DS_MainTable);
         window.reset();
         QVERIFY(!F_DestinoAbateDetalhe);
@@ -144,7 +118,7 @@ private slots:
         QFETCH(int, tipo);
         TestDatabase database(backend);
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         double id = 0;
         inEditor([&] { window->B_Novo()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
@@ -173,19 +147,19 @@ private slots:
     void changeSavedThroughAltera() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D");
-        addDestino(2, "PA", "P");
+        insertRecord(1, "DA", "D");
+        insertRecord(2, "PA", "P");
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         locate(*window, "PA");
         bool tipoEnabled = true;
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
-                     tipoEnabled = control(editor, "rgTipoDestino")->isEnabled();
+                     tipoEnabled = editorControl(editor, "rgTipoDestino")->isEnabled();
                      type(editor, "DBEdit2", "Alterada");
                      // An active origin needs its classification to be saved.
                      type(editor, "DBEdit6", "c1");
-                     control<QCheckBox>(editor, "DBCheckBox13")->click();
+                     editorControl<QCheckBox>(editor, "DBCheckBox13")->click();
                      editor.B_Grava()->click();
                  });
         QVERIFY(!tipoEnabled);
@@ -202,10 +176,10 @@ private slots:
     void changeLeftWithoutSaving() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D");
+        insertRecord(1, "DA", "D");
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
                      type(editor, "DBEdit2", "Alterada");
@@ -246,11 +220,11 @@ private slots:
         QFETCH(QString, closing);
         QFETCH(QStringList, questions);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D");
-        addDestino(2, "PA", "P");
+        insertRecord(1, "DA", "D");
+        insertRecord(2, "PA", "P");
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         locate(*window, sigla);
         inEditor([&] { window->findChild<QToolButton*>(command)->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
@@ -274,12 +248,12 @@ private slots:
     void viewOnlyChange() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "PA", "P");
+        insertRecord(1, "PA", "P");
         execute(
             "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
             "SELECT USER, 0, 1, 0 FROM DUAL");
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         QStringList usable;
         bool gridReadOnly = false;
         inEditor([&] { window->B_Altera()->click(); },
@@ -287,7 +261,8 @@ private slots:
                      for (QToolButton* button : editor.findChildren<QToolButton*>())
                          if (button->isEnabled() && !qobject_cast<QTabBar*>(button->parent()))
                              usable << button->objectName();
-                     gridReadOnly = control<ui::DbGrid>(editor, "grdPontoControle")->isReadOnly();
+                     gridReadOnly =
+                         editorControl<ui::DbGrid>(editor, "grdPontoControle")->isReadOnly();
                  });
         QCOMPARE(usable, QStringList{"B_Sair"});
         QVERIFY(gridReadOnly);
@@ -297,13 +272,13 @@ private slots:
     // The double click on the list opens the editor on the current row.
     void doubleClickOpensTheEditor() {
         TestDatabase database(Backend::Sqlite);
-        addDestino(1, "DA", "D");
+        insertRecord(1, "DA", "D");
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         QString shown;
         inEditor([&] { emit window->DBGrid1()->gridDoubleClicked(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
-                     shown = control<QLineEdit>(editor, "DBEdit1")->text();
+                     shown = editorControl<QLineEdit>(editor, "DBEdit1")->text();
                  });
         QCOMPARE(shown, QString("DA"));
     }
@@ -323,11 +298,11 @@ private slots:
         QFETCH(ui::Answer, answer);
         QFETCH(int, rowsLeft);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D");
-        addDestino(2, "DB", "D");
+        insertRecord(1, "DA", "D");
+        insertRecord(2, "DB", "D");
         ui::FakeDialogs dialogs;
         dialogs.script({answer});
-        auto window = listWindow();
+        auto window = openListWindow();
         locate(*window, "DB");
         window->B_Exclui()->click();
         QCOMPARE(dialogs.texts(), QStringList{"Deseja excluir registro?"});
@@ -446,33 +421,33 @@ private slots:
         QFETCH(QVariantMap, saved);
         QFETCH(QString, refusal);
         TestDatabase database(backend);
-        addDestino(1, "PA", "P", stored);
+        insertRecord(1, "PA", "P", stored);
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         QStringList wrong;
         bool auxiliaryReadOnly = false;
         bool downgradeShown = false;
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
                      if (click)
-                         control<QCheckBox>(editor, qPrintable(box))->click();
+                         editorControl<QCheckBox>(editor, qPrintable(box))->click();
                      for (const QString& name : enabled)
-                         if (!control(editor, qPrintable(name))->isEnabled())
+                         if (!editorControl(editor, qPrintable(name))->isEnabled())
                              wrong << name + " disabled";
                      for (const QString& name : disabled)
-                         if (control(editor, qPrintable(name))->isEnabled())
+                         if (editorControl(editor, qPrintable(name))->isEnabled())
                              wrong << name + " enabled";
                      for (const QString& name : shown)
-                         if (control(editor, qPrintable(name))->isHidden())
+                         if (editorControl(editor, qPrintable(name))->isHidden())
                              wrong << name + " hidden";
                      for (const QString& name : hidden)
-                         if (!control(editor, qPrintable(name))->isHidden())
+                         if (!editorControl(editor, qPrintable(name))->isHidden())
                              wrong << name + " shown";
                      auxiliaryReadOnly =
-                         control<QLineEdit>(editor, "DBEditLayoutEtq")->isReadOnly();
-                     downgradeShown =
-                         control<QCheckBox>(editor, "ckbRebaixarProcedenciaLoteAutomaticamente")
-                             ->isChecked();
+                         editorControl<QLineEdit>(editor, "DBEditLayoutEtq")->isReadOnly();
+                     downgradeShown = editorControl<QCheckBox>(
+                                          editor, "ckbRebaixarProcedenciaLoteAutomaticamente")
+                                          ->isChecked();
                      editor.B_Grava()->click();
                      // A refused save leaves the editor open; closed, it drops the change.
                      if (editor.isVisible())
@@ -500,15 +475,16 @@ private slots:
     void hiddenEditorWritesNothing() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D",
-                   {{"TEMPO_MATURACAO", 1}, {"QUANTIDADE_TEMPO", 12}, {"EXIGENCIA_CRONOLOGIA", 1}});
-        addDestino(2, "DB", "D");
-        auto window = listWindow();
+        insertRecord(
+            1, "DA", "D",
+            {{"TEMPO_MATURACAO", 1}, {"QUANTIDADE_TEMPO", 12}, {"EXIGENCIA_CRONOLOGIA", 1}});
+        insertRecord(2, "DB", "D");
+        auto window = openListWindow();
         TF_DestinoAbateDetalhe& editor = *F_DestinoAbateDetalhe;
         locate(*window, "DB");
         locate(*window, "DA");
         locate(*window, "DB");
-        QVERIFY(control(editor, "DBEdit3")->isHidden());
+        QVERIFY(editorControl(editor, "DBEdit3")->isHidden());
         QCOMPARE(window->MainTable.state(), db::DataSetState::Browse);
         QVERIFY(!window->MainTable.updatesPending());
         locate(*window, "DA");
@@ -525,7 +501,7 @@ private slots:
         TestDatabase database(backend);
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         QList<bool> asDestination;
         QList<bool> asOrigin;
         const auto state = [](TF_DestinoAbateDetalhe& editor) {
@@ -534,8 +510,8 @@ private slots:
                                tabShown(editor, "PageControl1", "tbPontoControle"),
                                tabShown(editor, "PageControl2", "tabChile"),
                                tabShown(editor, "PageControl1", "tbContraMarca"),
-                               control(editor, "rgTipoDestino")->isEnabled(),
-                               control(editor, "DBCheckBox9")->isEnabled()};
+                               editorControl(editor, "rgTipoDestino")->isEnabled(),
+                               editorControl(editor, "DBCheckBox9")->isEnabled()};
         };
         QVariant validarSexo;
         inEditor([&] { window->B_Novo()->click(); },
@@ -556,20 +532,21 @@ private slots:
     void originShownForAChange() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "PA", "P", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
+        insertRecord(1, "PA", "P", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         QList<bool> shown;
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
-                     shown = {tabShown(editor, "PageControl1", "tbProcedencia"),
-                              tabShown(editor, "PageControl1", "TabPaises"),
-                              tabShown(editor, "PageControl1", "tbPontoControle"),
-                              tabShown(editor, "PageControl2", "tabChile"),
-                              tabShown(editor, "PageControl1", "tbContraMarca"),
-                              control(editor, "rgTipoDestino")->isEnabled(),
-                              control<QCheckBox>(editor, "DBCheckBox9")->isChecked(),
-                              control<QTabWidget>(editor, "PageControl1")->currentIndex() == 0};
+                     shown = {
+                         tabShown(editor, "PageControl1", "tbProcedencia"),
+                         tabShown(editor, "PageControl1", "TabPaises"),
+                         tabShown(editor, "PageControl1", "tbPontoControle"),
+                         tabShown(editor, "PageControl2", "tabChile"),
+                         tabShown(editor, "PageControl1", "tbContraMarca"),
+                         editorControl(editor, "rgTipoDestino")->isEnabled(),
+                         editorControl<QCheckBox>(editor, "DBCheckBox9")->isChecked(),
+                         editorControl<QTabWidget>(editor, "PageControl1")->currentIndex() == 0};
                  });
         QCOMPARE(shown, QList<bool>({false, false, true, true, false, false, true, true}));
     }
@@ -610,26 +587,26 @@ private slots:
         execute({"INSERT INTO VELTA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO)",
                  "SELECT 10, 'Etiqueta ativa', 1 FROM DUAL UNION ALL "
                  "SELECT 11, 'Etiqueta inativa', 0 FROM DUAL"});
-        addDestino(1, "PA", "P",
-                   {{"IMPRIME_ETIQUETA", 1},
-                    {"IMPRIMIR_ETIQUETA_P1", 1},
-                    {"ID_LAYOUT_ETIQUETA", 10},
-                    {"LAYOUT_ETIQUETA", 10}});
+        insertRecord(1, "PA", "P",
+                     {{"IMPRIME_ETIQUETA", 1},
+                      {"IMPRIMIR_ETIQUETA_P1", 1},
+                      {"ID_LAYOUT_ETIQUETA", 10},
+                      {"LAYOUT_ETIQUETA", 10}});
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         QString shown;
         QVariant layout;
         QStringList texts;
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
-                     auto* pages = control<QTabWidget>(editor, "PageControl1");
-                     pages->setCurrentWidget(
-                         control(editor, edit == "DBEdit4" ? "TabSheet2" : "tbPontoControle"));
-                     control<QTabWidget>(editor, "PageControl3")
-                         ->setCurrentWidget(control(editor, "tbPontoControle1Etiqueta"));
+                     auto* pages = editorControl<QTabWidget>(editor, "PageControl1");
+                     pages->setCurrentWidget(editorControl(
+                         editor, edit == "DBEdit4" ? "TabSheet2" : "tbPontoControle"));
+                     editorControl<QTabWidget>(editor, "PageControl3")
+                         ->setCurrentWidget(editorControl(editor, "tbPontoControle1Etiqueta"));
                      type(editor, qPrintable(edit), typed);
-                     control(editor, "DBEdit2")->setFocus();
+                     editorControl(editor, "DBEdit2")->setFocus();
                      texts = dialogs.texts();
                      shown = window->MainTable.fieldByName("DESCRICAO_LAYOUT").asString();
                      layout = window->MainTable.fieldByName("LAYOUT_ETIQUETA").value();
@@ -646,15 +623,15 @@ private slots:
     void sexCheckClearedForADestination() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        addDestino(1, "DA", "D", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
+        insertRecord(1, "DA", "D", {{"VALIDAR_SEXO_CARCACA_QUARTEIO", 1}});
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         bool enabled = true;
         bool checked = true;
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
-                     enabled = control(editor, "DBCheckBox9")->isEnabled();
-                     checked = control<QCheckBox>(editor, "DBCheckBox9")->isChecked();
+                     enabled = editorControl(editor, "DBCheckBox9")->isEnabled();
+                     checked = editorControl<QCheckBox>(editor, "DBCheckBox9")->isChecked();
                      editor.B_Grava()->click();
                  });
         QVERIFY(!enabled);
@@ -676,8 +653,8 @@ private slots:
         QFETCH(Backend, backend);
         QFETCH(bool, saveRecord);
         TestDatabase database(backend);
-        addDestino(1, "PA", "P");
-        addDestino(2, "PB", "P");
+        insertRecord(1, "PA", "P");
+        insertRecord(2, "PB", "P");
         execute({"INSERT INTO VELTA_PEC.SIGLA_IDENT_RASTREABILIDADE",
                  "(ID_SIGLA_IDENT_RASTREABILIDADE, SIGLA, IDENTIFICACAO_SIGLA, "
                  "ID_DESTINO_PROCEDENCIA)",
@@ -685,7 +662,7 @@ private slots:
                  "UNION ALL SELECT 22, 'NR', 'NR', 2 FROM DUAL"});
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         locate(*window, "PA");
         QStringList listed;
         inEditor([&] { window->B_Altera()->click(); },
@@ -720,7 +697,7 @@ private slots:
     void identificationGridColumns() {
         TestDatabase database(Backend::Sqlite);
         auto window = TF_Global_Form5::create<TF_DestinoAbate>();
-        auto* grid = control<ui::DbGrid>(*F_DestinoAbateDetalhe, "grdPontoControle");
+        auto* grid = editorControl<ui::DbGrid>(*F_DestinoAbateDetalhe, "grdPontoControle");
         QCOMPARE(grid->dataSource(), F_DestinoAbateDetalhe->DS_PontoControle);
         QStringList columns;
         for (const ui::GridColumn& column : grid->columns())
@@ -753,7 +730,7 @@ private slots:
         QStringList errors;
         ui::Guard::setExceptionHandler(
             [&](QObject*, const std::exception& error) { errors << error.what(); });
-        auto window = listWindow();
+        auto window = openListWindow();
         double id = 0;
         db::DataSetState state{};
         bool inTransaction = true;
@@ -769,8 +746,8 @@ private slots:
                      // An active origin is stored with its classification and priority.
                      type(editor, "DBEdit6", "PN");
                      type(editor, "DBEdit11", "1");
-                     auto* pages = control<QTabWidget>(editor, "PageControl1");
-                     pages->setCurrentWidget(control(editor, "tbPontoControle"));
+                     auto* pages = editorControl<QTabWidget>(editor, "PageControl1");
+                     pages->setCurrentWidget(editorControl(editor, "tbPontoControle"));
                      state = window->MainTable.state();
                      pending = window->MainTable.updatesPending();
                      inTransaction = database.database().inTransaction();
@@ -791,16 +768,16 @@ private slots:
     // In change mode entering the tab stores nothing.
     void enteringControlPointWhileChangingStoresNothing() {
         TestDatabase database(Backend::Sqlite);
-        addDestino(1, "PA", "P");
+        insertRecord(1, "PA", "P");
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
-        auto window = listWindow();
+        auto window = openListWindow();
         db::DataSetState state{};
         inEditor([&] { window->B_Altera()->click(); },
                  [&](TF_DestinoAbateDetalhe& editor) {
                      type(editor, "DBEdit2", "Alterada");
-                     control<QTabWidget>(editor, "PageControl1")
-                         ->setCurrentWidget(control(editor, "tbPontoControle"));
+                     editorControl<QTabWidget>(editor, "PageControl1")
+                         ->setCurrentWidget(editorControl(editor, "tbPontoControle"));
                      state = window->MainTable.state();
                  });
         QCOMPARE(state, db::DataSetState::Edit);
@@ -814,9 +791,9 @@ private slots:
         TestDatabase database(backend);
         execute("INSERT INTO VELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')");
         execute("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(1); END;");
-        addDestino(1, "DA", "D");
+        insertRecord(1, "DA", "D");
         ui::FakeDialogs dialogs;
-        auto window = listWindow();
+        auto window = openListWindow();
         QList<int> read;
         const auto show = [&] {
             inEditor([&] { window->B_Altera()->click(); },
