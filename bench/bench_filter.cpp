@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 #include "BenchDatabase.h"
@@ -43,6 +44,14 @@ public:
     ~DataBase() { release(); }
 };
 
+// The processor time this thread has used, in seconds: on a loaded machine it shows the work
+// done apart from the time spent waiting for a processor.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // A builder whose dialog is answered with OK at once, as the user's click would; it notes
 // the moment of the click.
 class OkAtOnce : public TF_FiltroGlobal2 {
@@ -50,9 +59,11 @@ public:
     using TF_FiltroGlobal2::TF_FiltroGlobal2;
     int exec() override {
         okAt = std::chrono::steady_clock::now();
+        okAtCpu = threadSeconds();
         return QDialog::Accepted;
     }
     std::chrono::steady_clock::time_point okAt;
+    double okAtCpu = 0;
 };
 
 // One "CONTENDO" criterion on the description.
@@ -71,17 +82,21 @@ void filterOk(benchmark::State& state) {
     DataBase dataBase;
     const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
     window->show();
+    double cpu = 0;
     for (auto _ : state) {
         auto builder = builderFor(*window);
         builder->Filtro(window->MainTable);
         if (!builder->OK)
             state.SkipWithError("the filter was not applied");
         const auto okAt = builder->okAt;
+        const double okAtCpu = builder->okAtCpu;
         builder.reset();  // released, as the filter command releases it
         benchmark::DoNotOptimize(window->DBGrid1()->grab());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - okAt).count());
+        cpu += threadSeconds() - okAtCpu;
     }
+    state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
 }
 
 struct RawQuery {
@@ -110,10 +125,12 @@ std::pair<RawQuery, RawQuery> filterStatements() {
 void rawFilterOk(benchmark::State& state) {
     const auto [proof, list] = filterStatements();
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    const double start = threadSeconds();
     for (auto _ : state) {
         readPacket(bench::RawStatement(handle, proof.sql, proof.params).get());
         readPacket(bench::RawStatement(handle, list.sql, list.params).get());
     }
+    state.counters["cpu_ms"] = (threadSeconds() - start) * 1e3 / double(state.iterations());
 }
 
 // Every row of the register, with text, number and date columns.
@@ -207,8 +224,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const auto cpu = run.counters.find("cpu_ms");
+                if (cpu != run.counters.end())
+                    cpuTimes_[run.run_name.function_name] = cpu->second.value;
+            }
     }
 
     void Finalize() override {
@@ -221,10 +242,15 @@ public:
             out << "  " << kind << ": " << ours << " ms / " << raw << " ms = " << ours / raw
                 << "\n";
         }
+        const double oursCpu = cpuTimes_["filter_ok/ours"];
+        const double rawCpu = cpuTimes_["filter_ok/raw"];
+        out << "  filter_ok, processor time of the thread: " << oursCpu << " ms / " << rawCpu
+            << " ms = " << oursCpu / rawCpu << "\n";
     }
 
 private:
-    std::map<std::string, double> times_;  // by benchmark
+    std::map<std::string, double> times_;     // by benchmark
+    std::map<std::string, double> cpuTimes_;  // by benchmark, where measured
 };
 
 }  // namespace

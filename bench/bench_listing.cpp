@@ -3,8 +3,7 @@
 // loop that reads the same rows straight from SQLite and draws the same texts at the same
 // places, in the same run. Each side reports its peak memory above what the process held
 // before it, and the number of pages. The engine's own share of memory is shown by a third
-// run whose rows the list window already holds. The preview's first page of the largest
-// listing is timed beside the preview of a one-page listing.
+// run whose rows the list window already holds. Prints the ratios to the bare loop at the end.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,23 +12,16 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <fstream>
-#include <optional>
+#include <map>
 #include <string>
 
 #include "BenchDatabase.h"
-#include "destinations/U_DestinoAbate.h"
+#include "ListWindow.h"
 #include "framework/U_Listagem5.h"
 #include "platform/db/Error.h"
-#include "platform/db/sqlite/SqliteConnection.h"
-#include "platform/report/Document.h"
-#include "platform/report/PageView.h"
-#include "platform/report/PreviewWindow.h"
-#include "platform/ui/DbGrid.h"
-#include "platform/ui/Guard.h"
 
 namespace {
 
@@ -56,44 +48,6 @@ private:
     long base_;
 };
 
-// The destination list window over a bench database, listing active destinations and
-// origins; the window's statements name "Data_Base".
-class ListWindow {
-public:
-    explicit ListWindow(int destinations) {
-        dataBase_.adopt(&bench::benchDatabase(destinations).connection());
-        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
-            if (!failure)
-                failure = error.what();
-        });
-        window = TF_Global_Form5::create<TF_DestinoAbate>();
-        auto* both = window->findChild<QRadioButton*>(QStringLiteral("grbTipoAmbos"));
-        const QSignalBlocker quiet(both);
-        both->setChecked(true);
-        window->FormShow();
-        window->Grid = window->DBGrid1();
-    }
-    ~ListWindow() {
-        window.reset();
-        ui::Guard::clearExceptionHandler();
-        dataBase_.release();
-    }
-    sqlite3* handle() { return db::sqlite::nativeHandle(dataBase_.connection()); }
-
-    std::unique_ptr<TF_DestinoAbate> window;
-    // A failure inside a handler of the window, which the guard kept from the caller.
-    std::optional<std::string> failure;
-
-private:
-    db::Database dataBase_{QStringLiteral("Data_Base")};
-};
-
-// Reads the list query anew, as the first print after opening the window does.
-void reopen(TF_DestinoAbate& window) {
-    window.MainTable.close();
-    window.MainTable.open();
-}
-
 int pdfPages(const QString& file) {
     QFile pdf(file);
     pdf.open(QIODevice::ReadOnly);
@@ -101,7 +55,7 @@ int pdfPages(const QString& file) {
 }
 
 void ours(benchmark::State& state) {
-    ListWindow list(int(state.range(0)));
+    bench::ListWindow list(int(state.range(0)));
     QTemporaryDir dir;
     const QString file = dir.filePath("ours.pdf");
     double peak = 0;
@@ -123,7 +77,7 @@ void ours(benchmark::State& state) {
 
 // The engine's share: the rows are already in the window, as after scrolling to the end.
 void oursRowsHeld(benchmark::State& state) {
-    ListWindow list(int(state.range(0)));
+    bench::ListWindow list(int(state.range(0)));
     list.window->MainTable.fetchAll();
     QTemporaryDir dir;
     const QString file = dir.filePath("held.pdf");
@@ -212,7 +166,7 @@ void drawCells(QPainter& painter, const std::vector<Cell>& cells, double top, sq
 // The yardstick: the same rows read with the SQLite C API, the same texts drawn at the same
 // places with QPainter on a QPdfWriter, page by page.
 void bare(benchmark::State& state) {
-    ListWindow list(int(state.range(0)));
+    bench::ListWindow list(int(state.range(0)));
     std::unique_ptr<TF_Listagem5> listing = list.window->CriaListagem();
     QTemporaryDir dir;
     const QString file = dir.filePath("bare.pdf");
@@ -256,23 +210,31 @@ void bare(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 
-// The preview opened on a listing and its first page painted.
-void previewFirstPage(benchmark::State& state) {
-    ListWindow list(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        reopen(*list.window);
-        state.ResumeTiming();
-        std::unique_ptr<TF_Listagem5> listing = list.window->CriaListagem();
-        report::Document document(listing->QuickRep);
-        report::PreviewWindow preview(document);
-        preview.resize(979, 692);
-        benchmark::DoNotOptimize(preview.pageView()->grab());
-        state.counters["pages_laid_out"] = document.pagesKnown();
+// The console report, then for each size the ratio of ours to the bare loop.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
     }
-    if (list.failure)
-        state.SkipWithError(list.failure->c_str());
-}
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nours / bare QPdfWriter loop:\n";
+        for (auto& [size, times] : times_) {
+            const double bare = times["listing/pdf/bare_qpdfwriter"];
+            for (const std::string kind : {"listing/pdf/ours", "listing/pdf/ours_rows_held"})
+                out << "  " << kind << ", " << size << " destinations: " << times[kind] << " ms / "
+                    << bare << " ms = " << times[kind] / bare << "\n";
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> times_;  // size -> benchmark -> time
+};
 
 }  // namespace
 
@@ -290,13 +252,9 @@ int main(int argc, char* argv[]) {
     add("listing/pdf/ours", &ours);
     add("listing/pdf/bare_qpdfwriter", &bare);
     add("listing/pdf/ours_rows_held", &oursRowsHeld);
-    benchmark::RegisterBenchmark("listing/preview_first_page", &previewFirstPage)
-        ->Arg(10)
-        ->Arg(100'000)
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {
         QTextStream(stderr) << "bench_listing: " << error.message() << '\n';
         return 1;

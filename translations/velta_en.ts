@@ -34,7 +34,7 @@
     <message>
       <source>IDS_0</source>
       <extracomment>Português: "Listagem "</extracomment>
-      <translation>Report</translation>
+      <translation>Report </translation>
     </message>
     <message>
       <source>Cria um novo registro</source>

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 
 #include "RowSource.h"
 
@@ -13,8 +14,8 @@ namespace {
 // laid out the same for the screen, the printer and a PDF.
 constexpr int measureDpi = 1200;
 
-const QPaintDevice& measuringDevice() {
-    static const QImage device = [] {
+QPaintDevice& measuringDevice() {
+    static QImage device = [] {
         QImage image(1, 1, QImage::Format_Mono);
         const int dotsPerMetre = qRound(measureDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
@@ -24,8 +25,20 @@ const QPaintDevice& measuringDevice() {
     return device;
 }
 
-int textFlags(Qt::Alignment alignment, bool wordWrap) {
-    return int(alignment) | (wordWrap ? Qt::TextWordWrap : 0);
+// A wrapping text breaks between words, and inside a word that is wider than a whole line,
+// so that no part of it is cut at the item's edge.
+QTextOption wrappingOption(Qt::Alignment alignment) {
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+void drawText(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, bool wordWrap,
+              const QString& text) {
+    if (wordWrap)
+        painter.drawText(rect, text, wrappingOption(alignment));
+    else
+        painter.drawText(rect, int(alignment), text);
 }
 
 }  // namespace
@@ -38,10 +51,16 @@ double TextItem::neededHeight(const PrintContext& context, double unitsPerInch) 
     if (!stretch_)
         return Item::neededHeight(context, unitsPerInch);
     const double dotsPerUnit = measureDpi / unitsPerInch;
-    const QFontMetricsF metrics(font(), &measuringDevice());
     const QRectF bounds(0, 0, width() * dotsPerUnit, 1e9);
-    const QRectF needed =
-        metrics.boundingRect(bounds, textFlags(alignment(), wordWrap()), text(context));
+    QRectF needed;
+    if (wordWrap()) {
+        QPainter measuring(&measuringDevice());
+        measuring.setFont(font());
+        needed = measuring.boundingRect(bounds, text(context), wrappingOption(alignment()));
+    } else {
+        needed = QFontMetricsF(font(), &measuringDevice())
+                     .boundingRect(bounds, int(alignment()), text(context));
+    }
     return std::max(geometry().height(), needed.height() / dotsPerUnit);
 }
 
@@ -68,12 +87,12 @@ void TextItem::paint(Canvas& canvas, const QRectF& rect, const PrintContext& con
         }
     }
     if (!overflows) {
-        painter.drawText(rect, textFlags(alignment(), wordWrap_), shown);
+        drawText(painter, rect, alignment(), wordWrap_, shown);
         return;
     }
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawText(rect, textFlags(alignment(), wordWrap_), shown);
+    drawText(painter, rect, alignment(), wordWrap_, shown);
     painter.restore();
 }
 

@@ -225,6 +225,46 @@ private slots:
                         margin + test::PdfText::pointsFromMillimetres(65.6 + 104.0) + 1);
     }
 
+    // A value with no blank to break at wraps inside itself: all of it prints and no part
+    // passes the right edge of the "Valores" memo.
+    void unbrokenValueWrapsInsideItself_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString unbroken = QString("CODIGO0123456789").repeated(12);
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "new value")) << backend << "NR" << unbroken;
+            QTest::newRow(qPrintable(prefix + "old value")) << backend << unbroken << "NX";
+            QTest::newRow(qPrintable(prefix + "both values")) << backend << unbroken << unbroken;
+        });
+    }
+    void unbrokenValueWrapsInsideItself() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TestDatabase database(backend);
+        addOrigin(2, "P1", "Procedência um");
+        addLog(kCodesTable, "ID_DESTINO_PROCEDENCIA=2", "SIGLA", before, after, at(1));
+        auto list = listOnOrigin(2);
+        auto window = shownLog();
+        QTemporaryDir folder;
+        const test::PdfText pdf = printed(*window, folder.filePath("log.pdf"));
+
+        QCOMPARE(pdf.pageCount(), 1);
+        const QString printedText = pdf.lines(0).join(QString()).remove(' ');
+        QVERIFY2(printedText.contains("VALORANTERIOR:" + before + "VALORATUAL:" + after),
+                 qPrintable(printedText));
+        const double margin = test::PdfText::pointsFromMillimetres(6.35);
+        const double memoLeft = margin + test::PdfText::pointsFromMillimetres(65.6);
+        const double memoRight = margin + test::PdfText::pointsFromMillimetres(65.6 + 104.0);
+        const double detailTop = margin + test::PdfText::pointsFromMillimetres(32.5);
+        const double footerTop = pdf.find("Velta", 0).box.top();
+        for (const auto& word : pdf.words(0))
+            if (word.box.top() > detailTop && word.box.top() < footerTop &&
+                word.box.left() >= memoLeft - 1 && word.box.left() < memoRight)
+                QVERIFY2(word.box.right() <= memoRight + 1, qPrintable(word.text));
+    }
+
     // The report's fixed texts follow the language, as the window's do.
     void reportFollowsTheLanguage_data() {
         QTest::addColumn<int>("language");

@@ -187,6 +187,8 @@ private slots:
             row("number NULO", {"|QUANTIDADE|NULO||"}, {"5"});
             row("number INICIADO fails the proof", {"|QUANTIDADE|INICIADO|1|"}, {}, kProofMessage);
             row("number CONTENDO fails the proof", {"|QUANTIDADE|CONTENDO|1|"}, {}, kProofMessage);
+            row("number FINALIZADO fails the proof", {"|QUANTIDADE|FINALIZADO|0|"}, {},
+                kProofMessage);
             row("number with a comma fails the proof", {"|QUANTIDADE|IGUAL|1,5|"}, {},
                 kProofMessage);
             row("date IGUAL", {"|DATA|IGUAL|10/01/2024|"}, {"1", "6"});
@@ -200,6 +202,8 @@ private slots:
             row("date INICIADO", {"|DATA|INICIADO|10/01/2024|"}, {}, kDateMessage);
             row("date FINALIZADO", {"|DATA|FINALIZADO|2024|"}, {}, kDateMessage);
             row("date CONTENDO", {"|DATA|CONTENDO|01|"}, {}, kDateMessage);
+            row("date ENTRE, first no date", {"|DATA|ENTRE|00/02/2024|31/03/2024"}, {},
+                kDateMessage);
             row("date ENTRE, second no date", {"|DATA|ENTRE|01/02/2024|32/03/2024"}, {},
                 kDateMessage);
             row("date 31/02/2025", {"|DATA|IGUAL|31/02/2025|"}, {}, kDateMessage);

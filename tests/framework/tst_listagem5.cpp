@@ -11,6 +11,7 @@
 #include "framework/U_Listagem5.h"
 #include "platform/db/MemTable.h"
 #include "platform/report/PageView.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Language.h"
@@ -375,8 +376,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::newRow("pt") << int(ui::Language::Portuguese) << "Listagem Amostras";
-        QTest::newRow("es") << int(ui::Language::Spanish) << "ListadoAmostras";
-        QTest::newRow("en") << int(ui::Language::English) << "ReportAmostras";
+        QTest::newRow("es") << int(ui::Language::Spanish) << "Listado Amostras";
+        QTest::newRow("en") << int(ui::Language::English) << "Report Amostras";
     }
     void titleByLanguage() {
         QFETCH(int, language);
@@ -404,7 +405,9 @@ private slots:
         int page = -1;
         report::PageView::Zoom zoom = report::PageView::Zoom::Percent;
         QString caption;
+        bool enginePreview = false;
         test::ModalWindows modal([&](QWidget* preview) {
+            enginePreview = qobject_cast<report::PreviewWindow*>(preview) != nullptr;
             maximised = preview->isMaximized();
             caption = preview->windowTitle();
             auto* view = preview->findChild<report::PageView*>();
@@ -415,6 +418,7 @@ private slots:
         window->B_Print()->click();
 
         QCOMPARE(modal.shown(), QStringList{"QRPreview"});
+        QVERIFY(enginePreview);
         QVERIFY(maximised);
         QCOMPARE(caption, QString("Visualização"));
         QCOMPARE(page, 0);

@@ -62,11 +62,11 @@ private slots:
         QTest::newRow("portuguese") << 1 << 1 << 1 << "&Novo"
                                     << "Listagem ";
         QTest::newRow("spanish") << 1 << 2 << 2 << "&Nuevo"
-                                 << "Listado";
+                                 << "Listado ";
         QTest::newRow("english") << 1 << 3 << 3 << "&New"
-                                 << "Report";
+                                 << "Report ";
         QTest::newRow("spanish to english") << 2 << 3 << 3 << "&New"
-                                            << "Report";
+                                            << "Report ";
         QTest::newRow("back to portuguese") << 3 << 1 << 1 << "&Novo"
                                             << "Listagem ";
         QTest::newRow("zero is portuguese") << 2 << 0 << 1 << "&Novo"
@@ -115,7 +115,7 @@ private slots:
         {
             ui::Language dispatcher;
             dispatcher.setLanguage(ui::Language::English);
-            QCOMPARE(entryGridTexts.text("IDS_0"), QString("Report"));
+            QCOMPARE(entryGridTexts.text("IDS_0"), QString("Report "));
         }
         QCOMPARE(entryGridTexts.text("IDS_0"), QString("Listagem "));
     }

@@ -1,0 +1,41 @@
+#include "ListWindow.h"
+
+#include <QRadioButton>
+
+#include "BenchDatabase.h"
+#include "platform/db/sqlite/SqliteConnection.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+
+namespace bench {
+
+ListWindow::ListWindow(int destinations) : dataBase_(QStringLiteral("Data_Base")) {
+    dataBase_.adopt(&benchDatabase(destinations).connection());
+    ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
+        if (!failure)
+            failure = error.what();
+    });
+    window = TF_Global_Form5::create<TF_DestinoAbate>();
+    auto* both = window->findChild<QRadioButton*>(QStringLiteral("grbTipoAmbos"));
+    const QSignalBlocker quiet(both);
+    both->setChecked(true);
+    window->FormShow();
+    window->Grid = window->DBGrid1();
+}
+
+ListWindow::~ListWindow() {
+    window.reset();
+    ui::Guard::clearExceptionHandler();
+    dataBase_.release();
+}
+
+sqlite3* ListWindow::handle() {
+    return db::sqlite::nativeHandle(dataBase_.connection());
+}
+
+void ListWindow::reopen() {
+    window->MainTable.close();
+    window->MainTable.open();
+}
+
+}  // namespace bench
