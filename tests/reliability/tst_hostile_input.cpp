@@ -290,7 +290,8 @@ private slots:
             QCOMPARE(dialogs.texts(), QStringList());
             QCOMPARE(destinationColumn(1, column), held);
         } else {
-            // Refused by the database's size check: worded by the system, the row unchanged.
+            // Refused for its size, or on PostgreSQL for a NUL, which no text there can
+            // hold: worded by the system, the row unchanged.
             QVERIFY2(shownInOwnWords(errors.messages), qPrintable(errors.messages.join('\n')));
             QCOMPARE(destinationColumn(1, column),
                      QString(column == "DESCRICAO" ? "plain one" : ""));
