@@ -201,9 +201,10 @@ QStringList shownSiglas(db::Query& query) {
     return siglas;
 }
 
-// What a description column can hold of a value: at most 100 characters.
+// What a description column of both databases holds of a value: at most 100 characters,
+// and no NUL, which PostgreSQL refuses.
 QString storable(const QString& value) {
-    return value.left(100);
+    return value.left(100).remove(QChar(0));
 }
 
 QStringList savedFilterNames() {
@@ -351,7 +352,16 @@ private slots:
         // The field's message, as far as an error text can carry it: up to a NUL.
         const QString noNumber =
             QString("'%1' is not a valid floating point value").arg(held).section(QChar(0), 0, 0);
-        QCOMPARE(errors.messages, number ? QStringList{noNumber} : QStringList());
+        if (number) {
+            QCOMPARE(errors.messages, QStringList{noNumber});
+        } else if (!warning.isEmpty() && backend == Backend::Postgres && held.contains(QChar(0))) {
+            // PostgreSQL takes no NUL, not even to look a code up: the system words the refusal.
+            QCOMPARE(errors.messages.size(), 1);
+            QVERIFY(shownInOwnWords(errors.messages));
+            warning.clear();
+        } else {
+            QCOMPARE(errors.messages, QStringList());
+        }
         const QString closing = "Dados alterados. Deseja gravar o registro?";
         QStringList shown = dialogs.texts();
         // A stop time the mask reads as an impossible hour is refused by the input itself.
@@ -483,17 +493,19 @@ private slots:
             for (int item = 0; item < saved->count(); ++item)
                 names << saved->itemText(item);
         });
-        QCOMPARE(errors.messages, QStringList());
         QCOMPARE(digests(database, {{"VELTA.FILTRO_SALVO", "1 = 0"}}).changedSince(before),
                  QStringList());
+        QCOMPARE(dialogs.texts(), QStringList());
         const QStringList stored = savedFilterNames();
-        if (dialogs.texts().isEmpty()) {
+        if (errors.messages.isEmpty()) {
             QCOMPARE(names.size(), 1);
             QVERIFY(value.startsWith(names[0]));
             QCOMPARE(stored, QStringList{names[0]});
         } else {
+            // A name longer than its column, or one with a NUL on PostgreSQL: refused by the
+            // database and worded by the system.
+            QVERIFY2(shownInOwnWords(errors.messages), qPrintable(errors.messages.join('\n')));
             QCOMPARE(stored, QStringList());
-            qInfo() << dialogs.texts();
         }
     }
 
@@ -561,6 +573,9 @@ private slots:
             QCOMPARE(written, QStringList());
         }
     }
+
+    // Not driven yet: the cells of the Chile classification grid, which is not part of the
+    // editor in this tree. They belong here, driven like the editor's text fields.
 };
 
 QTEST_MAIN(TestHostileInput)
