@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "C_FiltroGlobal2.h"
@@ -292,6 +294,9 @@ void TF_EntryGrid5::Exportar1Click() {
         QCoreApplication::translate("F_EntryGrid5", "Arquivos CSV (*.csv)"));
     if (fileName.isEmpty())
         return;
+    // A file name ends at a NUL for the system: the file would take another name.
+    if (fileName.contains(QChar(0)))
+        throw std::runtime_error(std::strerror(EINVAL));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(file.errorString().toStdString());

@@ -32,6 +32,8 @@
      'O campo \1 aceita somente 1 (sim) ou 0 (não).'),
     (57, 'check constraint (?:failed: )?"?CODIGO_([A-Z0-9_]+)',
      'O código informado no campo \1 não é um dos códigos permitidos.'),
+    (58, 'A text with a NUL character cannot be stored',
+     'O texto contém um caractere nulo, que o banco de dados não aceita.'),
     (60, 'check constraint',
      'Um dos valores informados não é permitido.'),
     (70, 'server closed the connection|no connection to the server|could not connect to server'
