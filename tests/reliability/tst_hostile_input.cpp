@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "../destinations/EditorHarness.h"
 #include "../framework/ModalWindows.h"
 #include "TableDigests.h"
 #include "destinations/U_DestinoAbate.h"
@@ -127,30 +128,6 @@ bool shownInOwnWords(const QStringList& errors) {
 
 TableDigests digests(TestDatabase& database, const QMap<QString, QString>& rowsKept = {}) {
     return TableDigests(database.connection(), rowsKept);
-}
-
-// The list window listing destinations and origins alike.
-std::unique_ptr<TF_DestinoAbate> listWindow() {
-    auto window = TF_Global_Form5::create<TF_DestinoAbate>();
-    window->show();
-    window->findChild<QWidget*>("grbTipo")->findChildren<QRadioButton*>().at(2)->click();
-    return window;
-}
-
-// Runs `act` inside the editor that "Altera" opens on the destination with the code.
-void inEditor(TF_DestinoAbate& window, const QString& sigla,
-              const std::function<void(TF_DestinoAbateDetalhe&)>& act) {
-    QVERIFY(window.MainTable.locate("SIGLA", sigla));
-    bool opened = false;
-    test::ModalWindows windows([&](QWidget* shown) {
-        auto* editor = qobject_cast<TF_DestinoAbateDetalhe*>(shown);
-        if (editor && !opened) {
-            opened = true;
-            act(*editor);
-        }
-    });
-    window.B_Altera()->click();
-    QVERIFY(opened);
 }
 
 template <typename Widget = QWidget>
@@ -277,9 +254,9 @@ private slots:
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         QString held;
-        inEditor(*window, "D1", [&](TF_DestinoAbateDetalhe& editor) {
+        test::changeInEditor(*window, "D1", [&](TF_DestinoAbateDetalhe& editor) {
             QWidget* field = control(editor, input);
             paste(field, value);
             held = inputText(field);
@@ -339,9 +316,9 @@ private slots:
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         QString held;
-        inEditor(*window, "D1", [&](TF_DestinoAbateDetalhe& editor) {
+        test::changeInEditor(*window, "D1", [&](TF_DestinoAbateDetalhe& editor) {
             QWidget* field = control(editor, input);
             QVERIFY(field->isEnabled());
             paste(field, value);
@@ -437,7 +414,7 @@ private slots:
         const TableDigests before = digests(database);
         ui::FakeDialogs dialogs;
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         const QString typed =
             operador == "DENTRO" ? "'" + QString(value).replace("'", "''") + "'" : value;
         QString held;
@@ -481,7 +458,7 @@ private slots:
         const TableDigests before = digests(database);
         ui::FakeDialogs dialogs;
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         QStringList names;
         runFilter(*window, [&](TF_FiltroGlobal2& builder) {
             chooseCriterion(builder, "SIGLA", "IGUAL");
@@ -522,7 +499,7 @@ private slots:
         const TableDigests before = digests(database);
         ui::FakeDialogs dialogs;
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         ui::DbGrid& grid = *window->DBGrid1();
         for (int column = 0; column < grid.model()->columnCount(); ++column) {
             if (grid.isColumnHidden(column))
@@ -555,7 +532,7 @@ private slots:
         ui::FakeDialogs dialogs;
         dialogs.answerFileName(path);
         test::RecordedErrors errors;
-        auto window = listWindow();
+        auto window = test::openListWindow();
         window->Exportar1()->trigger();
         QCOMPARE(digests(database).changedSince(before), QStringList());
         const QStringList written =
