@@ -116,11 +116,11 @@ private slots:
             << QStringList{} << "Listagem Destino"
             << "Sigla Descrição Tipo Usuário Inativação Data Inativação"
             << "D" << 1 << true;
-        QTest::newRow("Spanish") << QStringList{"--lang", "2"} << "ListadoDestino"
+        QTest::newRow("Spanish") << QStringList{"--lang", "2"} << "Listado Destino"
                                  << "Sigla Descripción Tipo Usuario Inactivación Fecha Inactivación"
                                  << "D" << 1 << true;
         QTest::newRow("English, inactive origins")
-            << QStringList{"--lang", "3", "--inactive", "--origins"} << "ReportDestination"
+            << QStringList{"--lang", "3", "--inactive", "--origins"} << "Report Destination"
             << "Code Description Type Inactivated By Inactivation Date"
             << "P" << 0 << false;
     }
