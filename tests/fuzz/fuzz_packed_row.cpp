@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/db/Error.h"
 #include "platform/db/PackedRow.h"
 #include "platform/db/Value.h"
 
@@ -94,9 +95,14 @@ bool same(const QVariant& expected, const QVariant& actual) {
     return expected == actual;
 }
 
+// Each conversion gives a value or refuses with the layer's error: a number with no integer
+// to round to (NaN, or beyond 2^63) is refused so.
 void convert(const QVariant& value) {
     db::toText(value);
-    db::toInteger(value);
+    try {
+        db::toInteger(value);
+    } catch (const db::Error&) {
+    }
     db::toFloat(value);
     db::toDateTime(value);
     db::parseIsoDateTime(db::toText(value));
