@@ -339,12 +339,14 @@ private slots:
         } else {
             QCOMPARE(errors.messages, QStringList());
         }
-        const QString closing = "Dados alterados. Deseja gravar o registro?";
+        // The closing question comes only when what the input let through changed the record;
+        // it is answered No.
         QStringList shown = dialogs.texts();
+        shown.removeAll("Dados alterados. Deseja gravar o registro?");
         // A stop time the mask reads as an impossible hour is refused by the input itself.
-        if (input == "edtTempoParada" && shown.size() == 2)
+        if (input == "edtTempoParada" && !shown.isEmpty())
             QCOMPARE(shown.takeFirst(), QString("Atenção! Hora Inválida. Por favor verifique."));
-        QCOMPARE(shown, warning.isEmpty() ? QStringList{closing} : (QStringList{warning, closing}));
+        QCOMPARE(shown, warning.isEmpty() ? QStringList() : QStringList{warning});
         QCOMPARE(digests(database).changedSince(before), QStringList());
     }
 
