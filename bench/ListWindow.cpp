@@ -9,12 +9,20 @@
 
 namespace bench {
 
-ListWindow::ListWindow(int destinations) : dataBase_(QStringLiteral("Data_Base")) {
+Session::Session(int destinations) : dataBase_(QStringLiteral("Data_Base")) {
     dataBase_.adopt(&benchDatabase(destinations).connection());
     ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
         if (!failure)
             failure = error.what();
     });
+}
+
+Session::~Session() {
+    ui::Guard::clearExceptionHandler();
+    dataBase_.release();
+}
+
+ListWindow::ListWindow(int destinations) : session(destinations) {
     window = TF_Global_Form5::create<TF_DestinoAbate>();
     auto* both = window->findChild<QRadioButton*>(QStringLiteral("grbTipoAmbos"));
     const QSignalBlocker quiet(both);
@@ -25,12 +33,10 @@ ListWindow::ListWindow(int destinations) : dataBase_(QStringLiteral("Data_Base")
 
 ListWindow::~ListWindow() {
     window.reset();
-    ui::Guard::clearExceptionHandler();
-    dataBase_.release();
 }
 
 sqlite3* ListWindow::handle() {
-    return db::sqlite::nativeHandle(dataBase_.connection());
+    return db::sqlite::nativeHandle(session.connection());
 }
 
 void ListWindow::reopen() {

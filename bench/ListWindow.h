@@ -11,9 +11,26 @@ struct sqlite3;
 
 namespace bench {
 
+// The module's statements name "Data_Base": here, a bench database's connection, for as long
+// as the session lives. A failure inside a handler of a window, which the guard keeps from
+// the caller, is noted in `failure`.
+class Session {
+public:
+    explicit Session(int destinations);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    db::Connection& connection() { return dataBase_.connection(); }
+
+    std::optional<std::string> failure;
+
+private:
+    db::Database dataBase_;
+};
+
 // The destination list window over a bench database, listing active destinations and
-// origins in its data grid; the window's statements name "Data_Base". A failure inside a
-// handler of the window, which the guard keeps from the caller, is noted in `failure`.
+// origins in its data grid, in a session of its own.
 class ListWindow {
 public:
     explicit ListWindow(int destinations);
@@ -25,11 +42,8 @@ public:
     // Reads the list query anew, as the first print after opening the window does.
     void reopen();
 
+    Session session;
     std::unique_ptr<TF_DestinoAbate> window;
-    std::optional<std::string> failure;
-
-private:
-    db::Database dataBase_;
 };
 
 }  // namespace bench

@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QTextStream>
-#include <optional>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "ListWindow.h"
 #include "destinations/DestinoAbateModel.h"
 #include "destinations/U_DestinoAbate.h"
 #include "framework/SqlText.h"
@@ -19,34 +19,11 @@
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/Guard.h"
 
 namespace {
 
 constexpr int kPacket = 100;  // the rows a query reads when it opens
 constexpr int kSiglaColumn = 0;
-
-// The window's statements name "Data_Base": here, a bench database's connection.
-class Session {
-public:
-    explicit Session(int destinations) {
-        dataBase_.adopt(&bench::benchDatabase(destinations).connection());
-        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
-            if (!failure)
-                failure = error.what();
-        });
-    }
-    ~Session() {
-        ui::Guard::clearExceptionHandler();
-        dataBase_.release();
-    }
-
-    // A failure inside a handler of the window, which the guard kept from the caller.
-    std::optional<std::string> failure;
-
-private:
-    db::Database dataBase_{QStringLiteral("Data_Base")};
-};
 
 std::unique_ptr<TF_DestinoAbate> openWindow() {
     auto window = TF_Global_Form5::create<TF_DestinoAbate>();
@@ -56,7 +33,7 @@ std::unique_ptr<TF_DestinoAbate> openWindow() {
 }
 
 void windowOpen(benchmark::State& state) {
-    Session session(int(state.range(0)));
+    bench::Session session(int(state.range(0)));
     for (auto _ : state)
         openWindow();
     if (session.failure)
@@ -64,7 +41,7 @@ void windowOpen(benchmark::State& state) {
 }
 
 void windowTitleClick(benchmark::State& state) {
-    Session session(int(state.range(0)));
+    bench::Session session(int(state.range(0)));
     const auto window = openWindow();
     for (auto _ : state) {
         window->CliqueTitulo(*window->DBGrid1(), kSiglaColumn);

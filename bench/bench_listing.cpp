@@ -68,8 +68,8 @@ void ours(benchmark::State& state) {
         list.window->CriaListagem()->ExportToPdf(file);
         peak = memory.megabytes();
     }
-    if (list.failure)
-        state.SkipWithError(list.failure->c_str());
+    if (list.session.failure)
+        state.SkipWithError(list.session.failure->c_str());
     state.counters["rows"] = list.window->MainTable.fetchedRows();
     state.counters["pages"] = pdfPages(file);
     state.counters["peak_MB"] = peak;

@@ -12,14 +12,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <optional>
 
 #include "BenchDatabase.h"
+#include "ListWindow.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/SqlText.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteConnection.h"
-#include "platform/ui/Guard.h"
 
 namespace {
 
@@ -27,27 +26,6 @@ constexpr int kPacket = 100;  // the rows a query reads when it opens
 const QString kLookupSql =
     QStringLiteral("SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\" FROM VELTA_PEC.DESTINO_ABATE");
 const QString kSearched = QStringLiteral("pantanal");
-
-// The dialog's statements name "Data_Base": here, a bench database's connection.
-class Session {
-public:
-    explicit Session(int destinations) {
-        dataBase_.adopt(&bench::benchDatabase(destinations).connection());
-        ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
-            if (!failure)
-                failure = error.what();
-        });
-    }
-    ~Session() {
-        ui::Guard::clearExceptionHandler();
-        dataBase_.release();
-    }
-
-    std::optional<std::string> failure;
-
-private:
-    db::Database dataBase_{QStringLiteral("Data_Base")};
-};
 
 // Opens the lookup as the register's editors do; once it shows, user acts, the dialog is
 // painted and closed.
@@ -66,7 +44,7 @@ void searchIn(TF_PesquisaGlobal5& dialog) {
 }
 
 void lookupOpen(benchmark::State& state) {
-    Session session(int(state.range(0)));
+    bench::Session session(int(state.range(0)));
     TF_PesquisaGlobal5 dialog;
     for (auto _ : state)
         openLookup(dialog, [] {});
@@ -75,7 +53,7 @@ void lookupOpen(benchmark::State& state) {
 }
 
 void lookupSearch(benchmark::State& state) {
-    Session session(int(state.range(0)));
+    bench::Session session(int(state.range(0)));
     TF_PesquisaGlobal5 dialog;
     for (auto _ : state)
         openLookup(dialog, [&] { searchIn(dialog); });

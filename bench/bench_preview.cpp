@@ -41,8 +41,8 @@ void previewFirstPage(benchmark::State& state) {
         state.ResumeTiming();
         state.counters["pages_laid_out"] = showFirstPage(list);
     }
-    if (list.failure)
-        state.SkipWithError(list.failure->c_str());
+    if (list.session.failure)
+        state.SkipWithError(list.session.failure->c_str());
 }
 
 // The console report, then the large listing's first page beside the one-page listing.
