@@ -12,6 +12,7 @@
 
 #include "BenchDatabase.h"
 #include "ListWindow.h"
+#include "RatioReporter.h"
 #include "destinations/DestinoAbateModel.h"
 #include "destinations/U_DestinoAbate.h"
 #include "framework/SqlText.h"
@@ -36,6 +37,16 @@ void windowOpen(benchmark::State& state) {
     bench::Session session(int(state.range(0)));
     for (auto _ : state)
         openWindow();
+    if (session.failure)
+        state.SkipWithError(session.failure->c_str());
+}
+
+// The paint of the open window, the part of opening that is not its statements.
+void windowPaint(benchmark::State& state) {
+    bench::Session session(int(state.range(0)));
+    const auto window = openWindow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->grab());
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
 }
@@ -110,6 +121,20 @@ void rawTitleClick(benchmark::State& state) {
         runRaw(handle, ordered);
 }
 
+// Opening beside its own statements run raw plus the paint of the open window, and the title
+// click beside its statement run raw.
+void printRatios(std::ostream& out, const bench::RatioReporter::Times& times) {
+    for (const std::string size : {"10000", "1000000"}) {
+        const auto time = [&](const std::string& name) {
+            return bench::timeOf(times, "list_window/" + name + "/" + size);
+        };
+        bench::RatioReporter::print(out, "open, " + size + " destinations", time("open/window"),
+                                    time("open/raw") + time("open/paint"));
+        bench::RatioReporter::print(out, "title click, " + size + " destinations",
+                                    time("title_click/window"), time("title_click/raw"));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -122,10 +147,13 @@ int main(int argc, char* argv[]) {
     };
     add("list_window/open/window", &windowOpen);
     add("list_window/open/raw", &rawOpen);
+    add("list_window/open/paint", &windowPaint);
     add("list_window/title_click/window", &windowTitleClick);
     add("list_window/title_click/raw", &rawTitleClick);
+    bench::RatioReporter reporter("window / raw statements (plus the paint, for opening)",
+                                  &printRatios);
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {
         QTextStream(stderr) << "bench_list_window: " << error.message() << '\n';
         return 1;

@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "BenchDatabase.h"
 #include "ListWindow.h"
+#include "RatioReporter.h"
 #include "framework/U_Listagem5.h"
 #include "platform/db/Error.h"
 
@@ -210,31 +210,14 @@ void bare(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 
-// The console report, then for each size the ratio of ours to the bare loop.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nours / bare QPdfWriter loop:\n";
-        for (auto& [size, times] : times_) {
-            const double bare = times["listing/pdf/bare_qpdfwriter"];
-            for (const std::string kind : {"listing/pdf/ours", "listing/pdf/ours_rows_held"})
-                out << "  " << kind << ", " << size << " destinations: " << times[kind] << " ms / "
-                    << bare << " ms = " << times[kind] / bare << "\n";
-        }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> times_;  // size -> benchmark -> time
-};
+// For each size, ours beside the bare loop.
+void printRatios(std::ostream& out, const bench::RatioReporter::Times& times) {
+    for (const std::string size : {"10000", "100000"})
+        for (const std::string kind : {"listing/pdf/ours", "listing/pdf/ours_rows_held"})
+            bench::RatioReporter::print(
+                out, kind + ", " + size + " destinations", bench::timeOf(times, kind + "/" + size),
+                bench::timeOf(times, "listing/pdf/bare_qpdfwriter/" + size));
+}
 
 }  // namespace
 
@@ -252,7 +235,7 @@ int main(int argc, char* argv[]) {
     add("listing/pdf/ours", &ours);
     add("listing/pdf/bare_qpdfwriter", &bare);
     add("listing/pdf/ours_rows_held", &oursRowsHeld);
-    RatioReporter reporter;
+    bench::RatioReporter reporter("ours / bare QPdfWriter loop", &printRatios);
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

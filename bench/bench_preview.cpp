@@ -8,9 +8,10 @@
 
 #include <QApplication>
 #include <QTextStream>
-#include <map>
+#include <string>
 
 #include "ListWindow.h"
+#include "RatioReporter.h"
 #include "framework/U_Listagem5.h"
 #include "platform/db/Error.h"
 #include "platform/report/Document.h"
@@ -45,27 +46,13 @@ void previewFirstPage(benchmark::State& state) {
         state.SkipWithError(list.session.failure->c_str());
 }
 
-// The console report, then the large listing's first page beside the one-page listing.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nfirst page of " << kLarge
-            << " destinations / one-page listing: " << times_[kLarge] << " ms / "
-            << times_[kOnePage] << " ms = " << times_[kLarge] / times_[kOnePage] << "\n";
-    }
-
-private:
-    std::map<int, double> times_;  // destinations -> time
-};
+// The large listing's first page beside the one-page listing.
+void printRatio(std::ostream& out, const bench::RatioReporter::Times& times) {
+    const std::string name = "preview/first_page/";
+    bench::RatioReporter::print(out, std::to_string(kLarge) + " destinations / one page",
+                                bench::timeOf(times, name + std::to_string(kLarge)),
+                                bench::timeOf(times, name + std::to_string(kOnePage)));
+}
 
 }  // namespace
 
@@ -78,7 +65,7 @@ int main(int argc, char* argv[]) {
         ->Arg(kLarge)
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
-    RatioReporter reporter;
+    bench::RatioReporter reporter("first page", &printRatio);
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -70,6 +70,14 @@ public:
         setParent(owner);
     }
 
+    // One for the process: making a style is costly, and every grid's titles share it.
+    static QStyle* shared() {
+        static QPointer<TitleStyle> style;
+        if (!style)
+            style = new TitleStyle(qApp);
+        return style;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
@@ -94,7 +102,7 @@ DbGrid::DbGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
     setFont(QFont(QStringLiteral("Arial"), 8));
-    horizontalHeader()->setStyle(new TitleStyle(horizontalHeader()));
+    horizontalHeader()->setStyle(TitleStyle::shared());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
