@@ -95,14 +95,14 @@ void TF_DetailGrid5::buildToolbar() {
     toolbar->findChild<QWidget*>(QStringLiteral("Panel_Separator_1"))
         ->setObjectName(QStringLiteral("Template_Separator1"));
     B_Novo_ =
-        toolbar->addButton(QStringLiteral("B_Novo"), style()->standardIcon(QStyle::SP_FileIcon),
+        toolbar->addButton(QStringLiteral("B_Novo"), ui::speedButtonPicture(QStyle::SP_FileIcon),
                            "&Novo", "Gravar e inserir um registro");
     B_Grava_ = toolbar->addButton(QStringLiteral("B_Grava"),
-                                  style()->standardIcon(QStyle::SP_DialogSaveButton), "&Grava",
+                                  ui::speedButtonPicture(QStyle::SP_DialogSaveButton), "&Grava",
                                   "Gravar e fechar a tela");
     toolbar->addDivider(QStringLiteral("Template_Separator2"));
     B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"),
-                                 style()->standardIcon(QStyle::SP_DialogCloseButton), "&Sair",
+                                 ui::speedButtonPicture(QStyle::SP_DialogCloseButton), "&Sair",
                                  "Fechar a janela");
 }
 

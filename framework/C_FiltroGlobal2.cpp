@@ -230,11 +230,11 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2() {
 
 void TF_FiltroGlobal2::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
-    B_OK_ =
-        toolbar->addButton(QStringLiteral("B_OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
-                           "&OK", "Aplica o filtro");
+    B_OK_ = toolbar->addButton(QStringLiteral("B_OK"),
+                               ui::speedButtonPicture(QStyle::SP_DialogOkButton), "&OK",
+                               "Aplica o filtro");
     B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
-                                    style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    ui::speedButtonPicture(QStyle::SP_DialogCancelButton),
                                     "&Cancela", "Fecha sem filtrar");
 }
 

@@ -43,9 +43,9 @@ TF_Preview::TF_Preview(QWidget* parent)
     QPalette white = ui_->Panel_ToolBar->palette();
     white.setColor(QPalette::Window, Qt::white);
     ui_->Panel_ToolBar->setPalette(white);
-    const auto speedButton = [this](QToolButton* button, QStyle::StandardPixmap picture) {
+    const auto speedButton = [](QToolButton* button, QStyle::StandardPixmap picture) {
         ui::styleSpeedButton(button);
-        button->setIcon(style()->standardIcon(picture));
+        button->setIcon(ui::speedButtonPicture(picture));
     };
     speedButton(ui_->B_Sair, QStyle::SP_DialogCloseButton);
     speedButton(ui_->B_Imprime, QStyle::SP_FileIcon);
@@ -55,7 +55,7 @@ TF_Preview::TF_Preview(QWidget* parent)
         {ui_->SpeedButton5, QStyle::SP_MediaSeekForward},
         {ui_->SpeedButton6, QStyle::SP_MediaSkipForward}};
     for (const auto& [button, picture] : pages) {
-        button->setIcon(style()->standardIcon(picture));
+        button->setIcon(ui::speedButtonPicture(picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
     }

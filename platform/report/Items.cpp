@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
 
 #include "RowSource.h"
 
@@ -41,6 +42,15 @@ void drawText(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, bo
         painter.drawText(rect, int(alignment), text);
 }
 
+// A Latin-1 text no longer than its width in the font's widest character fits without being
+// measured, which would shape it once more than drawing does. Other scripts may be drawn from
+// another font, wider than this one.
+bool surelyFits(const QString& text, const QFontMetrics& metrics, qreal width) {
+    if (text.size() * qreal(metrics.maxWidth()) > width)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
 }  // namespace
 
 double Item::neededHeight(const PrintContext&, double) const {
@@ -74,8 +84,9 @@ void TextItem::paint(Canvas& canvas, const QRectF& rect, const PrintContext& con
     // Clipping costs a PDF its drawing state per text: only a text that would pass its
     // item's edges is clipped.
     bool overflows = wordWrap_;
-    if (!wordWrap_) {
-        const double needed = painter.fontMetrics().horizontalAdvance(shown);
+    const QFontMetrics metrics = painter.fontMetrics();
+    if (!wordWrap_ && !surelyFits(shown, metrics, rect.width())) {
+        const double needed = metrics.horizontalAdvance(shown);
         if (needed > rect.width() && shrinkToFit_) {
             constexpr double smallest = 6;
             QFont smaller = font();
