@@ -12,6 +12,13 @@ namespace db::postgres {
 namespace {
 
 constexpr int kPacketRows = 200;
+// The first packet holds one row more: the first two packets of a dataset, and the row after
+// them, by which the statement knows whether there are more, come in one round trip.
+constexpr int kFirstPacketRows = kPacketRows + 1;
+
+QByteArray fetchSql(const QByteArray& cursor, int rows) {
+    return "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + cursor;
+}
 
 // True when the statement returns rows: after spaces, comments and opening parentheses it
 // starts with SELECT or WITH.
@@ -183,20 +190,26 @@ PgConnection& PgCursor::connection() const {
     return *connection_;
 }
 
+// The cursor is declared and its first packet fetched in one round trip.
 void PgCursor::declare() {
     PgConnection& connection = this->connection();
     const QByteArray name = connection.newCursorName();
-    connection.startReading();
-    connection.run("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_, this);
+    std::vector<PgResult> results = connection.runReading(
+        {{"DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_},
+         {fetchSql(name, kFirstPacketRows)}},
+        this);
     serverCursor_ = name;
     transaction_ = connection.currentTransaction();
-    readPacket();
+    keepPacket(std::move(results.back()), kFirstPacketRows);
 }
 
 void PgCursor::readPacket() {
-    PgResult packet = connection().run(
-        "FETCH FORWARD " + QByteArray::number(kPacketRows) + " FROM " + serverCursor_, {}, this);
-    if (PQntuples(packet.get()) < kPacketRows)
+    keepPacket(connection().run(fetchSql(serverCursor_, kPacketRows), {}, this), kPacketRows);
+}
+
+// A packet short of the rows asked for is the last.
+void PgCursor::keepPacket(PgResult packet, int rowsAsked) {
+    if (PQntuples(packet.get()) < rowsAsked)
         closeServerCursor();
     packets_.push_back(std::move(packet));
 }

@@ -53,6 +53,7 @@ private:
     bool typeAsText(const PgError& error);
     void declare();
     void readPacket();
+    void keepPacket(PgResult packet, int rowsAsked);
     void closeServerCursor();
     void describeColumns();
 
