@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -54,12 +55,22 @@ bool locksRows(QStringView sql) {
     return sql.trimmed().endsWith(u"FOR UPDATE", Qt::CaseInsensitive);
 }
 
+// A query of Oracle's one-row table alone returns a row at most: it runs at once, as the next
+// request on the connection, with no server cursor to declare and then close.
+bool readsOneRow(const QString& sql) {
+    static const QRegularExpression fromDual(QStringLiteral("\\bFROM\\s+\"?DUAL\"?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return fromDual.match(sql).hasMatch();
+}
+
 }  // namespace
 
 PgCursor::PgCursor(PgConnection& connection, const NativeStatement& statement)
     : connection_(&connection),
       sql_(statement.sql.toUtf8()),
-      query_(returnsRows(statement.sql) && !locksRows(statement.sql)),
+      query_(returnsRows(statement.sql) && !locksRows(statement.sql) &&
+             !readsOneRow(statement.sql)),
+      oneRow_(returnsRows(statement.sql) && readsOneRow(statement.sql)),
       values_(statement.paramNames.size()),
       params_(statement.paramNames.size()) {
     connection.attach(this);
@@ -163,6 +174,8 @@ bool PgCursor::tryRun() {
     try {
         if (query_) {
             declare();
+        } else if (oneRow_) {
+            packets_.push_back(connection().run(sql_, params_, this));
         } else {
             packets_.push_back(connection().runStatement(sql_, params_));
             rowsAffected_ = QByteArrayView(PQcmdTuples(packets_.front().get())).toLongLong();

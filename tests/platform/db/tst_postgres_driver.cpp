@@ -368,13 +368,15 @@ private slots:
             QTest::addRow("write %s", where) << inTransaction << "INSERT INTO t VALUES ($1)" << 0;
             QTest::addRow("query %s", where)
                 << inTransaction << "SELECT g + $1 AS probe FROM generate_series(1, 1000) g" << 201;
+            QTest::addRow("one-row query %s", where)
+                << inTransaction << "SELECT $1 + 1 AS probe FROM \"DUAL\"" << 1;
         }
     }
     void oneRequestEach() {
         QFETCH(bool, inTransaction);
         QFETCH(QString, sql);
         QFETCH(int, rowsRead);
-        connection().exec("CREATE TEMP TABLE t (n bigint)");
+        connection().exec("CREATE TEMP TABLE t (n bigint); CREATE TEMP TABLE \"DUAL\" AS SELECT 1");
         if (inTransaction)
             connection().begin();
         // The first run asks the server for the parameters' types; they are kept.
@@ -422,10 +424,18 @@ private slots:
         QTest::newRow("parentheses") << "((" + kThousandRows + "))" << 1LL;
         QTest::newRow("with") << "WITH r AS (" + kThousandRows + ") SELECT probe FROM r" << 1LL;
         QTest::newRow("values run at once") << "VALUES (1, 'probe')" << 0LL;
+        QTest::newRow("one-row table run at once") << "SELECT 1 AS probe FROM \"DUAL\"" << 0LL;
+        QTest::newRow("one-row table, lower case, spaces after")
+            << "select 1 as probe from \"DUAL\" \n"
+            << 0LL;
+        QTest::newRow("one-row table inside") << "SELECT g AS probe FROM generate_series(1, "
+                                                 "1000) g WHERE EXISTS (SELECT 1 FROM \"DUAL\")"
+                                              << 1LL;
     }
     void whatRunsAsAServerCursor() {
         QFETCH(QString, sql);
         QFETCH(qlonglong, serverCursors);
+        connection().exec("CREATE TEMP TABLE \"DUAL\" AS SELECT 'X' AS dummy");
         std::unique_ptr<db::Cursor> rows = run(connection(), sql);
         QCOMPARE(::serverCursors(connection(), "probe"), serverCursors);
         QVERIFY(rows->fetch());
