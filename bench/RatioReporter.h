@@ -1,0 +1,69 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+// The console report, followed by the ratio of each side of a comparison to its yardstick,
+// both measured in the same run. A side whose yardstick did not run is left out.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // The comparison a benchmark of the given name belongs to, and its side in it.
+    using Split = std::function<std::pair<std::string, std::string>(const std::string& name)>;
+    // The side that a side is measured against.
+    using Yardstick = std::function<std::string(const std::string& side)>;
+
+    RatioReporter(std::string title, Split split, Yardstick yardstick)
+        : title_(std::move(title)), split_(std::move(split)), yardstick_(std::move(yardstick)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const auto [comparison, side] = split_(run.benchmark_name());
+            times_[comparison][side] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\n" << title_ << ":\n";
+        for (const auto& [comparison, times] : times_)
+            for (const auto& [side, time] : times) {
+                const std::string yardstick = yardstick_(side);
+                if (side != yardstick && times.contains(yardstick))
+                    out << "  " << comparison << ", " << side << ": " << time / times.at(yardstick)
+                        << "\n";
+            }
+    }
+
+    // A name ending in /SIDE: the comparison is what comes before.
+    static std::pair<std::string, std::string> sideLast(const std::string& name) {
+        const size_t sideAt = name.rfind('/');
+        return {name.substr(0, sideAt), name.substr(sideAt + 1)};
+    }
+
+    // A name ending in /SIDE/SIZE: the comparison is the rest with the size.
+    static std::pair<std::string, std::string> sideBeforeSize(const std::string& name) {
+        const size_t sizeAt = name.rfind('/');
+        const size_t sideAt = name.rfind('/', sizeAt - 1);
+        return {name.substr(0, sideAt) + name.substr(sizeAt),
+                name.substr(sideAt + 1, sizeAt - sideAt - 1)};
+    }
+
+private:
+    std::string title_;
+    Split split_;
+    Yardstick yardstick_;
+    std::map<std::string, std::map<std::string, double>> times_;  // comparison -> side -> time
+};
+
+}  // namespace bench
