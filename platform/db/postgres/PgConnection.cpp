@@ -251,10 +251,6 @@ PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& pa
     return std::move(runGuarded({{sql, params}}, cursor, false).front());
 }
 
-std::vector<PgResult> PgConnection::run(std::vector<PgRequest> requests, const PgCursor* cursor) {
-    return runGuarded(std::move(requests), cursor, false);
-}
-
 std::vector<PgResult> PgConnection::runReading(std::vector<PgRequest> requests,
                                                const PgCursor* cursor) {
     return runGuarded(std::move(requests), cursor, true);
@@ -336,7 +332,9 @@ PgResult PgConnection::describe(const QByteArray& sql, const std::vector<unsigne
     std::vector<PgParam> typed(types.size());
     for (size_t i = 0; i < types.size(); ++i)
         typed[i].type = types[i];
-    return std::move(run({{sql, typed, PgRequest::Prepare}, {{}, {}, PgRequest::Describe}}).back());
+    return std::move(runGuarded({{sql, typed, PgRequest::Prepare}, {{}, {}, PgRequest::Describe}},
+                                nullptr, false)
+                         .back());
 }
 
 int indeterminateParameter(const PgError& error) {

@@ -86,12 +86,10 @@ public:
     // lose by its failure runs without a savepoint.
     PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {},
                  const PgCursor* cursor = nullptr);
-    // Runs the requests in one round trip, as one unit under the same savepoint, and returns
-    // their results in order; throws PgError with the message of the first that failed, after
-    // which the server ran none of the rest.
-    std::vector<PgResult> run(std::vector<PgRequest> requests, const PgCursor* cursor = nullptr);
-    // Runs the requests of a cursor's query as run does, in the reading transaction when no
-    // transaction is open: begun in the same round trip.
+    // Runs the requests of a cursor's query in one round trip, as one unit under the same
+    // guard as a statement of run, and returns their results in order; throws PgError with
+    // the message of the first that failed, after which the server ran none of the rest. When
+    // no transaction is open, the reading transaction begins in the same round trip.
     std::vector<PgResult> runReading(std::vector<PgRequest> requests, const PgCursor* cursor);
     // Runs a statement that is no query, after the reading transaction has ended, so that
     // outside the caller's transactions it commits at once.
@@ -125,8 +123,8 @@ private:
     enum class Guard { None, AbandonReading, Savepoint };
 
     Guard guardFor(const PgCursor* cursor) const;
-    // Runs the requests in one round trip under the guard they need; with beginReading, when
-    // no transaction is open, the reading transaction begins in the same round trip.
+    // Runs the requests as runReading does; the reading transaction begins only with
+    // beginReading.
     std::vector<PgResult> runGuarded(std::vector<PgRequest> requests, const PgCursor* cursor,
                                      bool beginReading);
     // Notes the state of the caller's transaction and connects again when the connection

@@ -55,8 +55,9 @@ bool locksRows(QStringView sql) {
     return sql.trimmed().endsWith(u"FOR UPDATE", Qt::CaseInsensitive);
 }
 
-// A query of Oracle's one-row table alone returns a row at most: it runs at once, as the next
-// request on the connection, with no server cursor to declare and then close.
+// A query that ends in FROM DUAL, Oracle's one-row table, returns a row or so (a key, a
+// routine's value): it runs at once, as the next request on the connection, with no server
+// cursor to declare and then close, and whatever it returns comes in one result.
 bool readsOneRow(const QString& sql) {
     static const QRegularExpression fromDual(QStringLiteral("\\bFROM\\s+\"?DUAL\"?\\s*$"),
                                              QRegularExpression::CaseInsensitiveOption);
