@@ -1,5 +1,6 @@
 #include "BenchDatabase.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -123,6 +124,53 @@ RawStatement::RawStatement(sqlite3* handle, const QStringList& sql, const QVaria
 
 RawStatement::~RawStatement() {
     sqlite3_finalize(statement_);
+}
+
+namespace {
+
+// Reads every value of every row of a result, as the layer reads them, and frees it.
+void readAll(pg_conn* handle, PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    for (int row = 0; row < PQntuples(result); ++row)
+        for (int column = 0; column < PQnfields(result); ++column) {
+            const char* volatile value = PQgetvalue(result, row, column);
+            (void)value;
+        }
+    PQclear(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw db::Error(QString::fromUtf8(PQerrorMessage(handle)));
+}
+
+}  // namespace
+
+void readRawPostgres(pg_conn* handle, const QStringList& sql, const QVariantMap& params, int rows) {
+    // Rewritten once and then found in the cache, as the layer finds it.
+    static const db::Dialect dialect(db::spelling(db::Backend::Postgres));
+    const db::NativeStatement& native =
+        dialect.translate(sql.join(QLatin1Char('\n'))).statements[0];
+    std::vector<QByteArray> texts;
+    for (const QString& name : native.paramNames) {
+        QByteArray text;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            if (name.compare(it.key(), Qt::CaseInsensitive) == 0)
+                text = QByteArray::number(it.value().toDouble());
+        texts.push_back(text);
+    }
+    std::vector<const char*> values;
+    for (const QByteArray& text : texts)
+        values.push_back(text.isNull() ? nullptr : text.constData());
+    const auto run = [&](const QByteArray& statement) {
+        readAll(handle, PQexecParams(handle, statement.constData(), int(values.size()), nullptr,
+                                     values.data(), nullptr, nullptr, 0));
+    };
+    if (rows == 0)
+        return run(native.sql.toUtf8());
+    readAll(handle, PQexec(handle, "BEGIN"));
+    run("DECLARE raw_rows NO SCROLL CURSOR FOR " + native.sql.toUtf8());
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(rows) + " FROM raw_rows";
+    readAll(handle, PQexec(handle, fetch.constData()));
+    readAll(handle, PQexec(handle, "CLOSE raw_rows"));
+    readAll(handle, PQexec(handle, "COMMIT"));
 }
 
 QVariantMap listFilter() {

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 
+struct pg_conn;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -44,6 +45,15 @@ public:
 private:
     sqlite3_stmt* statement_ = nullptr;
 };
+
+// A statement in the module's dialect, rewritten for PostgreSQL, run straight on a libpq
+// handle with its parameters bound by name as numbers (null when not given), and its first
+// rows read, every value: through a cursor declared in a transaction of its own and one FETCH
+// of `rows`, as psql reads a query with FETCH_COUNT, or, for a statement of a row or two, run
+// and read at once (rows 0). The raw side of a comparison; throws db::Error with the server's
+// message.
+void readRawPostgres(pg_conn* handle, const QStringList& sql, const QVariantMap& params,
+                     int rows = 0);
 
 // The list query's filter as the window first binds it.
 QVariantMap listFilter();

@@ -9,8 +9,8 @@
 
 namespace bench {
 
-Session::Session(int destinations) : dataBase_(QStringLiteral("Data_Base")) {
-    dataBase_.adopt(&benchDatabase(destinations).connection());
+Session::Session(int destinations, db::Backend backend) : dataBase_(QStringLiteral("Data_Base")) {
+    dataBase_.adopt(&benchDatabase(destinations, backend).connection());
     ui::Guard::setExceptionHandler([this](QObject*, const std::exception& error) {
         if (!failure)
             failure = error.what();

@@ -11,12 +11,13 @@ struct sqlite3;
 
 namespace bench {
 
-// The module's statements name "Data_Base": here, a bench database's connection, for as long
-// as the session lives. A failure inside a handler of a window, which the guard keeps from
-// the caller, is noted in `failure`.
+// The module's statements name "Data_Base": here, a bench database's connection (on SQLite or
+// on the PostgreSQL server that postgresServer() names), for as long as the session lives. A
+// failure inside a handler of a window, which the guard keeps from the caller, is noted in
+// `failure`.
 class Session {
 public:
-    explicit Session(int destinations);
+    explicit Session(int destinations, db::Backend backend = db::Backend::Sqlite);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

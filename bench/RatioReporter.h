@@ -4,53 +4,72 @@
 
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
-// The console report, then the ratios a benchmark program prints from its runs' times: each
-// run's real time by its name without the iteration suffix ("list_window/open/raw/10000").
+// The console report, followed by the ratio of each side of a comparison to its yardstick,
+// both measured in the same run. A side whose yardstick did not run is left out.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    using Times = std::map<std::string, double>;
-    using Ratios = std::function<void(std::ostream&, const Times&)>;
+    // The comparison a benchmark of the given name belongs to, and its side in it.
+    using Split = std::function<std::pair<std::string, std::string>(const std::string& name)>;
+    // The side that a side is measured against.
+    using Yardstick = std::function<std::string(const std::string& side)>;
 
-    RatioReporter(std::string heading, Ratios ratios)
-        : heading_(std::move(heading)), ratios_(std::move(ratios)) {}
+    RatioReporter(std::string title, Split split, Yardstick yardstick)
+        : title_(std::move(title)), split_(std::move(split)), yardstick_(std::move(yardstick)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const auto [comparison, side] = split_(nameOf(run));
+            times_[comparison][side] = run.GetAdjustedRealTime();
+        }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        GetOutputStream() << "\n" << heading_ << ":\n";
-        ratios_(GetOutputStream(), times_);
+        auto& out = GetOutputStream();
+        out << "\n" << title_ << ":\n";
+        for (const auto& [comparison, times] : times_)
+            for (const auto& [side, time] : times) {
+                const std::string yardstick = yardstick_(side);
+                if (side != yardstick && times.contains(yardstick))
+                    out << "  " << comparison << ", " << side << ": " << time / times.at(yardstick)
+                        << "\n";
+            }
     }
 
-    // One line "label: ours ms / yardstick ms = ratio", left out when a side did not run.
-    static void print(std::ostream& out, const std::string& label, double ours, double yardstick) {
-        if (ours > 0 && yardstick > 0)
-            out << "  " << label << ": " << ours << " ms / " << yardstick
-                << " ms = " << ours / yardstick << "\n";
+    // A name ending in /SIDE: the comparison is what comes before.
+    static std::pair<std::string, std::string> sideLast(const std::string& name) {
+        const size_t sideAt = name.rfind('/');
+        return {name.substr(0, sideAt), name.substr(sideAt + 1)};
+    }
+
+    // A name ending in /SIDE/SIZE: the comparison is the rest with the size.
+    static std::pair<std::string, std::string> sideBeforeSize(const std::string& name) {
+        const size_t sizeAt = name.rfind('/');
+        const size_t sideAt = name.rfind('/', sizeAt - 1);
+        return {name.substr(0, sideAt) + name.substr(sizeAt),
+                name.substr(sideAt + 1, sizeAt - sideAt - 1)};
     }
 
 private:
-    std::string heading_;
-    Ratios ratios_;
-    Times times_;
-};
+    // The benchmark's name and arguments, without the iteration count a run may be given.
+    static std::string nameOf(const Run& run) {
+        const std::string& args = run.run_name.args;
+        return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+    }
 
-// The time of a run, 0 when it did not run.
-inline double timeOf(const RatioReporter::Times& times, const std::string& name) {
-    const auto found = times.find(name);
-    return found == times.end() ? 0 : found->second;
-}
+    std::string title_;
+    Split split_;
+    Yardstick yardstick_;
+    std::map<std::string, std::map<std::string, double>> times_;  // comparison -> side -> time
+};
 
 }  // namespace bench

@@ -10,11 +10,10 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <map>
 #include <memory>
 
 #include "BenchDatabase.h"
-#include "platform/db/Dialect.h"
+#include "RatioReporter.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Statement.h"
@@ -98,81 +97,15 @@ void raw(benchmark::State& state) {
     }
 }
 
-// Runs a command that returns no rows; throws db::Error with the server's message.
-void run(PGconn* connection, const char* command) {
-    PGresult* result = PQexec(connection, command);
-    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    PQclear(result);
-    if (!ok)
-        throw db::Error(QString::fromUtf8(PQerrorMessage(connection)));
-}
-
 // The list query as the layer sends it to PostgreSQL, read through a cursor of a transaction
 // of its own: the first 200 rows fetched and every value read.
 void pgRaw(benchmark::State& state) {
     const int destinations = int(state.range(0));
     PGconn* connection =
         db::postgres::nativeHandle(benchDatabase(destinations, db::Backend::Postgres).connection());
-    static const db::Dialect dialect(db::spelling(db::Backend::Postgres));
-    const db::NativeStatement& native = dialect.translate(kListQuery.join('\n')).statements[0];
-    const QByteArray declare = "DECLARE raw_list NO SCROLL CURSOR FOR " + native.sql.toUtf8();
-    std::vector<QByteArray> texts;
-    for (const QString& name : native.paramNames)
-        texts.push_back(QByteArray::number(bench::listFilter().value(name.toLower()).toDouble()));
-    std::vector<const char*> values;
-    for (const QByteArray& text : texts)
-        values.push_back(text.constData());
-    for (auto _ : state) {
-        run(connection, "BEGIN");
-        PGresult* declared = PQexecParams(connection, declare.constData(), int(values.size()),
-                                          nullptr, values.data(), nullptr, nullptr, 0);
-        const bool ok = PQresultStatus(declared) == PGRES_COMMAND_OK;
-        PQclear(declared);
-        if (!ok)
-            throw db::Error(QString::fromUtf8(PQerrorMessage(connection)));
-        PGresult* rows = PQexec(connection, "FETCH FORWARD 200 FROM raw_list");
-        for (int row = 0; row < PQntuples(rows); ++row)
-            for (int column = 0; column < PQnfields(rows); ++column)
-                benchmark::DoNotOptimize(PQgetvalue(rows, row, column));
-        PQclear(rows);
-        run(connection, "CLOSE raw_list");
-        run(connection, "COMMIT");
-    }
+    for (auto _ : state)
+        bench::readRawPostgres(connection, kListQuery, bench::listFilter(), kFirstRows);
 }
-
-// The console report, followed by the layer/raw ratio of each size.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.benchmark_name();
-            const size_t sizeAt = name.rfind('/');
-            const size_t kindAt = name.rfind('/', sizeAt - 1) + 1;
-            times_[name.substr(sizeAt + 1)][name.substr(kindAt, sizeAt - kindAt)] =
-                run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nratio to raw (time to the first " << kFirstRows << " rows):\n";
-        for (const auto& [size, times] : times_)
-            for (const auto& [kind, time] : times) {
-                // The PostgreSQL side against raw libpq, the rest against raw SQLite.
-                const std::string raw = kind.starts_with("pg_") ? "pg_raw" : "raw";
-                if (kind != raw && times.contains(raw))
-                    out << "  " << kind << ", " << size << " destinations: " << time / times.at(raw)
-                        << "\n";
-            }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> times_;  // size -> kind -> time
-};
 
 }  // namespace
 
@@ -194,7 +127,11 @@ int main(int argc, char* argv[]) {
             [](benchmark::State& state) { dataset(state, db::Backend::Postgres); });
         add("list_query/pg_raw", &pgRaw);
     }
-    RatioReporter reporter;
+    // The PostgreSQL side against raw libpq, the rest against raw SQLite.
+    bench::RatioReporter reporter(
+        "ratio to raw (time to the first " + std::to_string(kFirstRows) + " rows)",
+        bench::RatioReporter::sideBeforeSize,
+        [](const std::string& side) { return side.starts_with("pg_") ? "pg_raw" : "raw"; });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -1,13 +1,18 @@
 // The destination list window over a generated register: opened and first painted, and
 // ordered by a click on the "Sigla" title and painted again. Beside each, the raw SQLite C API
 // runs the same statements with the same parameters and reads the rows the window reads (the
-// first packet of each query), in one run. Two register sizes show what grows with the table.
+// first packet of each query), in one run; beside opening, the open window is also painted.
+// With a PostgreSQL server given (see bench::postgresServer), the same on PostgreSQL beside
+// raw libpq, the list read through a cursor in a transaction of its own. Two register sizes
+// show what grows with the table. Prints the ratios to raw at the end.
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QTextStream>
+#include <functional>
 #include <vector>
 
 #include "BenchDatabase.h"
@@ -18,6 +23,7 @@
 #include "framework/SqlText.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/postgres/PgConnection.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 #include "platform/ui/DbGrid.h"
 
@@ -33,26 +39,16 @@ std::unique_ptr<TF_DestinoAbate> openWindow() {
     return window;
 }
 
-void windowOpen(benchmark::State& state) {
-    bench::Session session(int(state.range(0)));
+void windowOpen(benchmark::State& state, db::Backend backend) {
+    bench::Session session(int(state.range(0)), backend);
     for (auto _ : state)
         openWindow();
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
 }
 
-// The paint of the open window, the part of opening that is not its statements.
-void windowPaint(benchmark::State& state) {
-    bench::Session session(int(state.range(0)));
-    const auto window = openWindow();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(window->grab());
-    if (session.failure)
-        state.SkipWithError(session.failure->c_str());
-}
-
-void windowTitleClick(benchmark::State& state) {
-    bench::Session session(int(state.range(0)));
+void windowTitleClick(benchmark::State& state, db::Backend backend) {
+    bench::Session session(int(state.range(0)), backend);
     const auto window = openWindow();
     for (auto _ : state) {
         window->CliqueTitulo(*window->DBGrid1(), kSiglaColumn);
@@ -62,10 +58,12 @@ void windowTitleClick(benchmark::State& state) {
         state.SkipWithError(session.failure->c_str());
 }
 
-// A statement in the module's dialect with its parameters' values, null when not given.
+// A statement in the module's dialect with its parameters' values, null when not given. The
+// list is read in packets; the other statements return a row or two.
 struct RawQuery {
     QStringList sql;
     QVariantMap params;
+    bool list = false;
 };
 
 // Prepares the native statement, binds its parameters and reads up to a packet of rows,
@@ -100,39 +98,44 @@ std::vector<RawQuery> openStatements() {
                              "NVL(velta.pkg_velta.get_NO_UPDATE,0) NO_UPDATE, "
                              "NVL(velta.pkg_velta.get_NO_DELETE,0) NO_DELETE from DUAL")},
              {}},
-            {list, {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}}};
+            {list, {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}, true}};
 }
 
-void rawOpen(benchmark::State& state) {
-    sqlite3* handle =
-        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
-    const std::vector<RawQuery> statements = openStatements();
-    for (auto _ : state)
-        for (const RawQuery& query : statements)
-            runRaw(handle, query);
+// The list ordered by "Sigla", as a click on its title reads it.
+RawQuery orderedList() {
+    return {SqlText::orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
+            {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}},
+            true};
 }
 
-void rawTitleClick(benchmark::State& state) {
-    sqlite3* handle =
-        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
-    const RawQuery ordered{SqlText::orderedBy(destinations::listQuery(), QStringLiteral("SIGLA")),
-                           {{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}}};
-    for (auto _ : state)
-        runRaw(handle, ordered);
-}
-
-// Opening beside its own statements run raw plus the paint of the open window, and the title
-// click beside its statement run raw.
-void printRatios(std::ostream& out, const bench::RatioReporter::Times& times) {
-    for (const std::string size : {"10000", "1000000"}) {
-        const auto time = [&](const std::string& name) {
-            return bench::timeOf(times, "list_window/" + name + "/" + size);
-        };
-        bench::RatioReporter::print(out, "open, " + size + " destinations", time("open/window"),
-                                    time("open/raw") + time("open/paint"));
-        bench::RatioReporter::print(out, "title click, " + size + " destinations",
-                                    time("title_click/window"), time("title_click/raw"));
+// Runs the queries raw on the bench database of the state's size, and then `also`.
+void runRaw(
+    benchmark::State& state, db::Backend backend, const std::vector<RawQuery>& queries,
+    const std::function<void()>& also = [] {}) {
+    db::Connection& connection = bench::benchDatabase(int(state.range(0)), backend).connection();
+    if (backend == db::Backend::Sqlite) {
+        sqlite3* handle = db::sqlite::nativeHandle(connection);
+        for (auto _ : state) {
+            for (const RawQuery& query : queries)
+                runRaw(handle, query);
+            also();
+        }
+        return;
     }
+    pg_conn* handle = db::postgres::nativeHandle(connection);
+    for (auto _ : state) {
+        for (const RawQuery& query : queries)
+            bench::readRawPostgres(handle, query.sql, query.params, query.list ? kPacket : 0);
+        also();
+    }
+}
+
+// The yardstick of opening: the window's statements run raw, and the paint of the window
+// already open.
+void rawOpen(benchmark::State& state, db::Backend backend) {
+    bench::Session session(int(state.range(0)), backend);
+    const auto window = openWindow();
+    runRaw(state, backend, openStatements(), [&] { benchmark::DoNotOptimize(window->grab()); });
 }
 
 }  // namespace
@@ -141,17 +144,26 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
-        benchmark::RegisterBenchmark(name, run)->Arg(10'000)->Arg(1'000'000)->Unit(
-            benchmark::kMillisecond);
-    };
-    add("list_window/open/window", &windowOpen);
-    add("list_window/open/raw", &rawOpen);
-    add("list_window/open/paint", &windowPaint);
-    add("list_window/title_click/window", &windowTitleClick);
-    add("list_window/title_click/raw", &rawTitleClick);
-    bench::RatioReporter reporter("window / raw statements (plus the paint, for opening)",
-                                  &printRatios);
+    std::vector<std::pair<std::string, db::Backend>> backends{{"", db::Backend::Sqlite}};
+    if (!bench::postgresServer().isEmpty())
+        backends.emplace_back("pg_", db::Backend::Postgres);
+    for (const auto& [prefix, backend] : backends) {
+        const auto add = [&](const std::string& name, auto run) {
+            benchmark::RegisterBenchmark(("list_window/" + prefix + name).c_str(), run)
+                ->Arg(10'000)
+                ->Arg(1'000'000)
+                ->Unit(benchmark::kMillisecond);
+        };
+        const db::Backend on = backend;
+        add("open/window", [on](benchmark::State& state) { windowOpen(state, on); });
+        add("open/raw", [on](benchmark::State& state) { rawOpen(state, on); });
+        add("title_click/window", [on](benchmark::State& state) { windowTitleClick(state, on); });
+        add("title_click/raw",
+            [on](benchmark::State& state) { runRaw(state, on, {orderedList()}); });
+    }
+    bench::RatioReporter reporter("ratio of the window to raw",
+                                  bench::RatioReporter::sideBeforeSize,
+                                  [](const std::string&) { return "raw"; });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -210,15 +210,6 @@ void bare(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 
-// For each size, ours beside the bare loop.
-void printRatios(std::ostream& out, const bench::RatioReporter::Times& times) {
-    for (const std::string size : {"10000", "100000"})
-        for (const std::string kind : {"listing/pdf/ours", "listing/pdf/ours_rows_held"})
-            bench::RatioReporter::print(
-                out, kind + ", " + size + " destinations", bench::timeOf(times, kind + "/" + size),
-                bench::timeOf(times, "listing/pdf/bare_qpdfwriter/" + size));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -235,7 +226,9 @@ int main(int argc, char* argv[]) {
     add("listing/pdf/ours", &ours);
     add("listing/pdf/bare_qpdfwriter", &bare);
     add("listing/pdf/ours_rows_held", &oursRowsHeld);
-    bench::RatioReporter reporter("ours / bare QPdfWriter loop", &printRatios);
+    bench::RatioReporter reporter("ratio to the bare QPdfWriter loop",
+                                  bench::RatioReporter::sideBeforeSize,
+                                  [](const std::string&) { return "bare_qpdfwriter"; });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

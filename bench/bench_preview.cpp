@@ -46,14 +46,6 @@ void previewFirstPage(benchmark::State& state) {
         state.SkipWithError(list.session.failure->c_str());
 }
 
-// The large listing's first page beside the one-page listing.
-void printRatio(std::ostream& out, const bench::RatioReporter::Times& times) {
-    const std::string name = "preview/first_page/";
-    bench::RatioReporter::print(out, std::to_string(kLarge) + " destinations / one page",
-                                bench::timeOf(times, name + std::to_string(kLarge)),
-                                bench::timeOf(times, name + std::to_string(kOnePage)));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,7 +57,9 @@ int main(int argc, char* argv[]) {
         ->Arg(kLarge)
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
-    bench::RatioReporter reporter("first page", &printRatio);
+    // The size is the side: the large listing's first page beside the one-page listing.
+    bench::RatioReporter reporter("ratio to the one-page listing", bench::RatioReporter::sideLast,
+                                  [](const std::string&) { return std::to_string(kOnePage); });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "RatioReporter.h"
 #include "destinations/DestinoAbateModel.h"
 #include "destinations/DestinoAbateProcedencias.h"
 #include "destinations/U_DestinoAbate.h"
@@ -300,33 +301,6 @@ void raw(benchmark::State& state, db::Backend backend) {
     }
 }
 
-// The console report, followed by the ratio of our save to the raw writes on each backend.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.benchmark_name();
-            const size_t kindAt = name.rfind('/');
-            times_[name.substr(0, kindAt)][name.substr(kindAt + 1)] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nratio of the register's save to the raw writes (" << kOrigins << " origins):\n";
-        for (const auto& [backend, times] : times_)
-            if (times.contains("ours") && times.contains("raw"))
-                out << "  " << backend << ": " << times.at("ours") / times.at("raw") << "\n";
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> times_;  // backend -> kind -> time
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -347,7 +321,9 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark(("save_destination/" + name + "/raw").c_str(), raw, backend)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    bench::RatioReporter reporter(
+        "ratio of the register's save to the raw writes (" + std::to_string(kOrigins) + " origins)",
+        bench::RatioReporter::sideLast, [](const std::string&) { return "raw"; });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception& error) {

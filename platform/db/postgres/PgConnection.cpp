@@ -70,6 +70,63 @@ QString conninfoPassword(const QByteArray& conninfo) {
     return password;
 }
 
+// The parameters of a request as libpq takes them.
+struct ParamArrays {
+    explicit ParamArrays(const std::vector<PgParam>& params) {
+        for (const PgParam& param : params) {
+            types.push_back(param.type);
+            values.push_back(param.null ? nullptr : param.data.constData());
+            lengths.push_back(int(param.data.size()));
+            formats.push_back(param.binary ? 1 : 0);
+        }
+    }
+    int count() const { return int(types.size()); }
+
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+};
+
+// Queues one request of a pipeline; false when libpq could not.
+bool sendRequest(pg_conn* handle, const PgRequest& request) {
+    const ParamArrays params(request.params);
+    switch (request.kind) {
+        case PgRequest::Prepare:
+            return PQsendPrepare(handle, "", request.sql.constData(), params.count(),
+                                 params.types.data());
+        case PgRequest::Describe:
+            return PQsendDescribePrepared(handle, "");
+        case PgRequest::Statement:
+            break;
+    }
+    return PQsendQueryParams(handle, request.sql.constData(), params.count(), params.types.data(),
+                             params.values.data(), params.lengths.data(), params.formats.data(), 0);
+}
+
+// The result of the next request of a pipeline, read to the null that ends it; a dropped
+// connection may end it without one.
+PgResult nextResult(pg_conn* handle) {
+    PgResult result(PQgetResult(handle));
+    while (result && PQstatus(handle) != CONNECTION_BAD) {
+        PGresult* more = PQgetResult(handle);
+        if (!more)
+            break;
+        PQclear(more);
+    }
+    return result;
+}
+
+// Reads up to the end of a pipeline: the answer to its synchronisation.
+void readToSync(pg_conn* handle) {
+    for (;;) {
+        const PgResult result(PQgetResult(handle));
+        if (!result || PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC ||
+            PQstatus(handle) == CONNECTION_BAD)
+            return;
+    }
+}
+
 // Notices and warnings are no errors, and the module has no console to print them on.
 void ignoreNotice(void*, const char*) {}
 
@@ -154,14 +211,6 @@ bool PgConnection::inTransaction() const {
     return !reading_ && (status == PQTRANS_INTRANS || status == PQTRANS_INERROR);
 }
 
-void PgConnection::startReading() {
-    resetWhenLost();
-    if (PQtransactionStatus(handle_.get()) != PQTRANS_IDLE)
-        return;
-    checked(send("BEGIN"));
-    reading_ = true;
-}
-
 void PgConnection::endReading() {
     if (!reading_)
         return;
@@ -199,23 +248,52 @@ PgResult PgConnection::runStatement(const QByteArray& sql, const std::vector<PgP
 
 PgResult PgConnection::run(const QByteArray& sql, const std::vector<PgParam>& params,
                            const PgCursor* cursor) {
-    if (PQtransactionStatus(handle_.get()) != PQTRANS_INTRANS)
-        return checked(send(sql, params));
-    if (reading_ && cursor && !otherCursorsOpen(cursor)) {
-        PgResult result = send(sql, params);
-        if (!succeeded(result.get()))
-            abandonReading();
-        return checked(std::move(result));
+    return std::move(runGuarded({{sql, params}}, cursor, false).front());
+}
+
+std::vector<PgResult> PgConnection::runReading(std::vector<PgRequest> requests,
+                                               const PgCursor* cursor) {
+    return runGuarded(std::move(requests), cursor, true);
+}
+
+PgConnection::Guard PgConnection::guardFor(const PgCursor* cursor) const {
+    if (!reading_ && PQtransactionStatus(handle_.get()) != PQTRANS_INTRANS)
+        return Guard::None;
+    if (reading_ && cursor && !otherCursorsOpen(cursor))
+        return Guard::AbandonReading;
+    return Guard::Savepoint;
+}
+
+std::vector<PgResult> PgConnection::runGuarded(std::vector<PgRequest> requests,
+                                               const PgCursor* cursor, bool beginReading) {
+    prepareRequest();
+    const bool begin = beginReading && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE;
+    if (begin)
+        reading_ = true;
+    const Guard guard = guardFor(cursor);
+    if (guard == Guard::Savepoint) {
+        requests.insert(requests.begin(), {"SAVEPOINT " + kSavepoint});
+        requests.push_back({"RELEASE SAVEPOINT " + kSavepoint});
     }
-    checked(send("SAVEPOINT " + kSavepoint));
-    PgResult result = send(sql, params);
-    if (inTransaction()) {
-        if (succeeded(result.get()))
-            checked(send("RELEASE SAVEPOINT " + kSavepoint));
-        else  // the statement's own error is the one to report
-            send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
-    }
-    return checked(std::move(result));
+    if (begin)
+        requests.insert(requests.begin(), {"BEGIN"});
+    std::vector<PgResult> results = sendAll(requests);
+    const bool failed = !std::all_of(results.cbegin(), results.cend(), [](const PgResult& result) {
+        return succeeded(result.get());
+    });
+    if (failed && guard == Guard::AbandonReading)
+        abandonReading();
+    // The first failure is the one to report: the statement's own error.
+    if (failed && guard == Guard::Savepoint &&
+        PQtransactionStatus(handle_.get()) == PQTRANS_INERROR)
+        send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
+    for (PgResult& result : results)
+        result = checked(std::move(result));
+    const int leading = (begin ? 1 : 0) + (guard == Guard::Savepoint ? 1 : 0);
+    results.erase(results.begin(), results.begin() + leading);
+    if (guard == Guard::Savepoint)
+        results.pop_back();
+    return results;
 }
 
 std::vector<unsigned> PgConnection::expectedTypes(const QByteArray& sql,
@@ -231,7 +309,7 @@ std::vector<unsigned> PgConnection::expectedTypes(const QByteArray& sql,
     for (size_t round = 0; round <= params.size(); ++round) {
         PgResult description;
         try {
-            description = checked(describe(sql, types));
+            description = describe(sql, types);
         } catch (const PgError& error) {
             const int position = indeterminateParameter(error);
             if (position < 1 || size_t(position) > params.size() || open[position - 1])
@@ -251,22 +329,12 @@ std::vector<unsigned> PgConnection::expectedTypes(const QByteArray& sql,
 }
 
 PgResult PgConnection::describe(const QByteArray& sql, const std::vector<unsigned>& types) {
-    const bool savepoint = PQtransactionStatus(handle_.get()) == PQTRANS_INTRANS;
-    if (savepoint)
-        checked(send("SAVEPOINT " + kSavepoint));
-    const std::vector<Oid> oids(types.begin(), types.end());
-    if (beforeRequest)
-        beforeRequest();
-    PgResult result(PQprepare(handle_.get(), "", sql.constData(), int(oids.size()), oids.data()));
-    if (succeeded(result.get()))
-        result.reset(PQdescribePrepared(handle_.get(), ""));
-    if (savepoint) {
-        if (succeeded(result.get()))
-            checked(send("RELEASE SAVEPOINT " + kSavepoint));
-        else
-            send("ROLLBACK TO SAVEPOINT " + kSavepoint + "; RELEASE SAVEPOINT " + kSavepoint);
-    }
-    return result;
+    std::vector<PgParam> typed(types.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        typed[i].type = types[i];
+    return std::move(runGuarded({{sql, typed, PgRequest::Prepare}, {{}, {}, PgRequest::Describe}},
+                                nullptr, false)
+                         .back());
 }
 
 int indeterminateParameter(const PgError& error) {
@@ -320,28 +388,52 @@ void PgConnection::requireLiveTransaction() const {
         throw Error(kTransactionLost);
 }
 
-// Without parameters the text may hold several statements. Whether the caller's transaction
-// is open is noted before each request, to be known still once the connection has dropped.
-PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+// Whether the caller's transaction is open is noted before each request, to be known still
+// once the connection has dropped.
+void PgConnection::prepareRequest() {
     if (!lost())
         inTransaction_ = inTransaction();
     resetWhenLost();
+}
+
+// Without parameters the text may hold several statements.
+PgResult PgConnection::send(const QByteArray& sql, const std::vector<PgParam>& params) {
+    prepareRequest();
     if (beforeRequest)
         beforeRequest();
     if (params.empty())
         return PgResult(PQexec(handle_.get(), sql.constData()));
-    std::vector<Oid> types;
-    std::vector<const char*> values;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-    for (const PgParam& param : params) {
-        types.push_back(param.type);
-        values.push_back(param.null ? nullptr : param.data.constData());
-        lengths.push_back(int(param.data.size()));
-        formats.push_back(param.binary ? 1 : 0);
+    const ParamArrays arrays(params);
+    return PgResult(PQexecParams(handle_.get(), sql.constData(), arrays.count(),
+                                 arrays.types.data(), arrays.values.data(), arrays.lengths.data(),
+                                 arrays.formats.data(), 0));
+}
+
+// Several requests go in pipeline mode: sent together and answered together. After a request
+// that fails, the server skips the rest up to the pipeline's end.
+std::vector<PgResult> PgConnection::sendAll(const std::vector<PgRequest>& requests) {
+    std::vector<PgResult> results;
+    if (requests.size() == 1 && requests.front().kind == PgRequest::Statement) {
+        results.push_back(send(requests.front().sql, requests.front().params));
+        return results;
     }
-    return PgResult(PQexecParams(handle_.get(), sql.constData(), int(params.size()), types.data(),
-                                 values.data(), lengths.data(), formats.data(), 0));
+    prepareRequest();
+    if (beforeRequest)
+        beforeRequest();
+    pg_conn* handle = handle_.get();
+    results.resize(requests.size());
+    if (!PQenterPipelineMode(handle))
+        return results;
+    size_t sent = 0;
+    while (sent < requests.size() && sendRequest(handle, requests[sent]))
+        ++sent;
+    if (PQpipelineSync(handle)) {
+        for (size_t i = 0; i < sent; ++i)
+            results[i] = nextResult(handle);
+        readToSync(handle);
+    }
+    PQexitPipelineMode(handle);
+    return results;
 }
 
 PgResult PgConnection::checked(PgResult result) const {

@@ -31,6 +31,15 @@ struct PgResultClearer {
 using PgHandle = std::unique_ptr<pg_conn, PgConnCloser>;
 using PgResult = std::unique_ptr<pg_result, PgResultClearer>;
 
+// One request to the server: a statement with its parameters, or the preparing of sql as the
+// unnamed statement (its parameters giving only their types) or the describing of it.
+struct PgRequest {
+    enum Kind { Statement, Prepare, Describe };
+    QByteArray sql;
+    std::vector<PgParam> params = {};
+    Kind kind = Statement;
+};
+
 // A failure the server reported, with its SQLSTATE code.
 class PgError : public Error {
 public:
@@ -44,7 +53,8 @@ private:
 
 // A connection to a PostgreSQL server through libpq. As on Oracle, a failing statement
 // leaves an explicit transaction open with its earlier work: inside one, every statement
-// runs under a savepoint that is rolled back when it fails. A connection that the server
+// runs under a savepoint that is rolled back when it fails; the savepoint, the statement and
+// its release go to the server together, in one round trip. A connection that the server
 // dropped is reset on the same handle before the next statement; when it dropped inside the
 // caller's transaction, the transaction stays open, failing every statement, until the caller
 // ends it, so that no later statement of that unit of work runs on the new session by itself.
@@ -76,11 +86,14 @@ public:
     // lose by its failure runs without a savepoint.
     PgResult run(const QByteArray& sql, const std::vector<PgParam>& params = {},
                  const PgCursor* cursor = nullptr);
+    // Runs the requests of a cursor's query in one round trip, as one unit under the same
+    // guard as a statement of run, and returns their results in order; throws PgError with
+    // the message of the first that failed, after which the server ran none of the rest. When
+    // no transaction is open, the reading transaction begins in the same round trip.
+    std::vector<PgResult> runReading(std::vector<PgRequest> requests, const PgCursor* cursor);
     // Runs a statement that is no query, after the reading transaction has ended, so that
     // outside the caller's transactions it commits at once.
     PgResult runStatement(const QByteArray& sql, const std::vector<PgParam>& params);
-    // Opens the reading transaction when no transaction is open, before a cursor is declared.
-    void startReading();
     // Closes a server cursor, or commits the reading transaction when it held the last one.
     void closeCursor(const QByteArray& name);
     // The type the server expects at each parameter marker of sql, as it reads the statement:
@@ -106,6 +119,20 @@ protected:
     void rollbackTransaction() override;
 
 private:
+    // How a failing request is kept from taking the open transaction down with it.
+    enum class Guard { None, AbandonReading, Savepoint };
+
+    Guard guardFor(const PgCursor* cursor) const;
+    // Runs the requests as runReading does; the reading transaction begins only with
+    // beginReading.
+    std::vector<PgResult> runGuarded(std::vector<PgRequest> requests, const PgCursor* cursor,
+                                     bool beginReading);
+    // Notes the state of the caller's transaction and connects again when the connection
+    // dropped, before a request is sent.
+    void prepareRequest();
+    // Sends the requests in one round trip and returns their results, unchecked: null for a
+    // request that could not be sent.
+    std::vector<PgResult> sendAll(const std::vector<PgRequest>& requests);
     void resetWhenLost();
     bool lost() const;
     // Throws when the connection dropped inside the caller's transaction, which went with it.
@@ -118,7 +145,7 @@ private:
     PgResult send(const QByteArray& sql, const std::vector<PgParam>& params = {});
     PgResult checked(PgResult result) const;
     // Prepares sql as the unnamed statement and describes it, under a savepoint inside a
-    // transaction so that a failure leaves the transaction usable. Unchecked.
+    // transaction so that a failure leaves the transaction usable.
     PgResult describe(const QByteArray& sql, const std::vector<unsigned>& types);
 
     PgHandle handle_;

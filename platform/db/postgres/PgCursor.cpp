@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +13,13 @@ namespace db::postgres {
 namespace {
 
 constexpr int kPacketRows = 200;
+// The first packet holds one row more: the first two packets of a dataset, and the row after
+// them, by which the statement knows whether there are more, come in one round trip.
+constexpr int kFirstPacketRows = kPacketRows + 1;
+
+QByteArray fetchSql(const QByteArray& cursor, int rows) {
+    return "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + cursor;
+}
 
 // True when the statement returns rows: after spaces, comments and opening parentheses it
 // starts with SELECT or WITH.
@@ -47,12 +55,23 @@ bool locksRows(QStringView sql) {
     return sql.trimmed().endsWith(u"FOR UPDATE", Qt::CaseInsensitive);
 }
 
+// A query that ends in FROM DUAL, Oracle's one-row table, returns a row or so (a key, a
+// routine's value): it runs at once, as the next request on the connection, with no server
+// cursor to declare and then close, and whatever it returns comes in one result.
+bool readsOneRow(const QString& sql) {
+    static const QRegularExpression fromDual(QStringLiteral("\\bFROM\\s+\"?DUAL\"?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return fromDual.match(sql).hasMatch();
+}
+
 }  // namespace
 
 PgCursor::PgCursor(PgConnection& connection, const NativeStatement& statement)
     : connection_(&connection),
       sql_(statement.sql.toUtf8()),
-      query_(returnsRows(statement.sql) && !locksRows(statement.sql)),
+      query_(returnsRows(statement.sql) && !locksRows(statement.sql) &&
+             !readsOneRow(statement.sql)),
+      oneRow_(returnsRows(statement.sql) && readsOneRow(statement.sql)),
       values_(statement.paramNames.size()),
       params_(statement.paramNames.size()) {
     connection.attach(this);
@@ -156,6 +175,8 @@ bool PgCursor::tryRun() {
     try {
         if (query_) {
             declare();
+        } else if (oneRow_) {
+            packets_.push_back(connection().run(sql_, params_, this));
         } else {
             packets_.push_back(connection().runStatement(sql_, params_));
             rowsAffected_ = QByteArrayView(PQcmdTuples(packets_.front().get())).toLongLong();
@@ -183,20 +204,26 @@ PgConnection& PgCursor::connection() const {
     return *connection_;
 }
 
+// The cursor is declared and its first packet fetched in one round trip.
 void PgCursor::declare() {
     PgConnection& connection = this->connection();
     const QByteArray name = connection.newCursorName();
-    connection.startReading();
-    connection.run("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_, this);
+    std::vector<PgResult> results = connection.runReading(
+        {{"DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql_, params_},
+         {fetchSql(name, kFirstPacketRows)}},
+        this);
     serverCursor_ = name;
     transaction_ = connection.currentTransaction();
-    readPacket();
+    keepPacket(std::move(results.back()), kFirstPacketRows);
 }
 
 void PgCursor::readPacket() {
-    PgResult packet = connection().run(
-        "FETCH FORWARD " + QByteArray::number(kPacketRows) + " FROM " + serverCursor_, {}, this);
-    if (PQntuples(packet.get()) < kPacketRows)
+    keepPacket(connection().run(fetchSql(serverCursor_, kPacketRows), {}, this), kPacketRows);
+}
+
+// A packet short of the rows asked for is the last.
+void PgCursor::keepPacket(PgResult packet, int rowsAsked) {
+    if (PQntuples(packet.get()) < rowsAsked)
         closeServerCursor();
     packets_.push_back(std::move(packet));
 }

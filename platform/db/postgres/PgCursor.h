@@ -12,7 +12,8 @@
 namespace db::postgres {
 
 // A statement on a PgConnection. A query runs as a server cursor that keeps its rows across
-// commits and is read in packets as the caller moves on; any other statement runs at once.
+// commits and is read in packets as the caller moves on; any other statement, and a query of
+// one row, runs at once.
 // Outside the caller's transactions the cursor is declared in the connection's reading
 // transaction, so that the server computes its rows only as they are fetched, until that
 // transaction ends.
@@ -53,12 +54,14 @@ private:
     bool typeAsText(const PgError& error);
     void declare();
     void readPacket();
+    void keepPacket(PgResult packet, int rowsAsked);
     void closeServerCursor();
     void describeColumns();
 
     PgConnection* connection_;
     QByteArray sql_;
-    bool query_;
+    bool query_;                    // runs as a server cursor
+    bool oneRow_;                   // a query of a row at most, run at once
     std::vector<QVariant> values_;  // as bound
     std::vector<PgParam> params_;   // as sent
     QSet<int> textParams_;          // positions of untyped parameters the server found no type for

@@ -87,6 +87,30 @@ QByteArray everyByte() {
 
 const QString kThousandRows = "SELECT g AS probe FROM generate_series(1, 1000) g";
 
+// The rows of a test run outside the caller's transactions and inside one.
+void inAndOutOfTransactions() {
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("autocommit") << false;
+    QTest::newRow("transaction") << true;
+}
+
+// Counts the requests a connection sends to the server while the counter lives.
+class RequestCounter {
+public:
+    explicit RequestCounter(db::Connection& connection)
+        : connection_(dynamic_cast<db::postgres::PgConnection&>(connection)) {
+        connection_.beforeRequest = [this] { ++requests_; };
+    }
+    ~RequestCounter() { connection_.beforeRequest = nullptr; }
+    RequestCounter(const RequestCounter&) = delete;
+    RequestCounter& operator=(const RequestCounter&) = delete;
+    int requests() const { return requests_; }
+
+private:
+    db::postgres::PgConnection& connection_;
+    int requests_ = 0;
+};
+
 }  // namespace
 
 class TestPostgresDriver : public QObject {
@@ -290,11 +314,7 @@ private slots:
         QCOMPARE(read->columnName(2), QString("UPPER"));
     }
 
-    void queryReadsInPacketsBetweenOtherStatements_data() {
-        QTest::addColumn<bool>("inTransaction");
-        QTest::newRow("autocommit") << false;
-        QTest::newRow("transaction") << true;
-    }
+    void queryReadsInPacketsBetweenOtherStatements_data() { inAndOutOfTransactions(); }
     void queryReadsInPacketsBetweenOtherStatements() {
         QFETCH(bool, inTransaction);
         connection().exec("CREATE TEMP TABLE log (n bigint)");
@@ -317,6 +337,82 @@ private slots:
         QCOMPARE(connection().inTransaction(), inTransaction);
     }
 
+    // Every row comes once and in order whichever packet it falls in, and the server cursor
+    // is gone once the last row is read.
+    void rowsAcrossPacketBoundaries_data() {
+        QTest::addColumn<int>("rows");
+        for (int rows : {0, 1, 200, 201, 202, 401, 402, 1000})
+            QTest::addRow("%d rows", rows) << rows;
+    }
+    void rowsAcrossPacketBoundaries() {
+        QFETCH(int, rows);
+        std::unique_ptr<db::Cursor> read =
+            run(connection(), "SELECT g AS probe FROM generate_series(1, $1) g", {rows});
+        int last = 0;
+        while (read->fetch())
+            QCOMPARE(read->value(0).toInt(), ++last);
+        QCOMPARE(last, rows);
+        QVERIFY(!read->fetch());
+        QCOMPARE(serverCursors(connection(), "probe"), 0LL);
+        QVERIFY(!connection().inTransaction());
+    }
+
+    // A statement under its savepoint, and a query with its first rows and the row after
+    // them, each reach the server in one request, inside the caller's transaction or not.
+    void oneRequestEach_data() {
+        QTest::addColumn<bool>("inTransaction");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("rowsRead");
+        for (bool inTransaction : {false, true}) {
+            const char* where = inTransaction ? "in a transaction" : "outside transactions";
+            QTest::addRow("write %s", where) << inTransaction << "INSERT INTO t VALUES ($1)" << 0;
+            QTest::addRow("query %s", where)
+                << inTransaction << "SELECT g + $1 AS probe FROM generate_series(1, 1000) g" << 201;
+            QTest::addRow("one-row query %s", where)
+                << inTransaction << "SELECT $1 + 1 AS probe FROM \"DUAL\"" << 1;
+        }
+    }
+    void oneRequestEach() {
+        QFETCH(bool, inTransaction);
+        QFETCH(QString, sql);
+        QFETCH(int, rowsRead);
+        connection().exec("CREATE TEMP TABLE t (n bigint); CREATE TEMP TABLE \"DUAL\" AS SELECT 1");
+        if (inTransaction)
+            connection().begin();
+        // The first run asks the server for the parameters' types; they are kept.
+        run(connection(), sql, {0});
+
+        const RequestCounter counter(connection());
+        std::unique_ptr<db::Cursor> rows = run(connection(), sql, {1});
+        for (int row = 1; row <= rowsRead; ++row) {
+            QVERIFY(rows->fetch());
+            QCOMPARE(rows->value(0).toInt(), row + 1);
+        }
+        QCOMPARE(counter.requests(), 1);
+    }
+
+    // A query that fails beside another one still being read leaves that one readable.
+    void failedQueryLeavesOtherQueriesReadable_data() { inAndOutOfTransactions(); }
+    void failedQueryLeavesOtherQueriesReadable() {
+        QFETCH(bool, inTransaction);
+        if (inTransaction)
+            connection().begin();
+        std::unique_ptr<db::Cursor> rows = run(connection(), kThousandRows);
+        QVERIFY(rows->fetch());
+
+        const QString error =
+            errorOf([&] { run(connection(), "SELECT 1 / (g - g) FROM generate_series(1, 9) g"); });
+        QVERIFY2(error.contains("division by zero"), qPrintable(error));
+        qlonglong last = 1;
+        QCOMPARE(errorOf([&] {
+                     while (rows->fetch())
+                         last = rows->value(0).toLongLong();
+                 }),
+                 QString());
+        QCOMPARE(last, 1000LL);
+        QCOMPARE(connection().inTransaction(), inTransaction);
+    }
+
     void whatRunsAsAServerCursor_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<qlonglong>("serverCursors");
@@ -328,10 +424,18 @@ private slots:
         QTest::newRow("parentheses") << "((" + kThousandRows + "))" << 1LL;
         QTest::newRow("with") << "WITH r AS (" + kThousandRows + ") SELECT probe FROM r" << 1LL;
         QTest::newRow("values run at once") << "VALUES (1, 'probe')" << 0LL;
+        QTest::newRow("one-row table run at once") << "SELECT 1 AS probe FROM \"DUAL\"" << 0LL;
+        QTest::newRow("one-row table, lower case, spaces after")
+            << "select 1 as probe from \"DUAL\" \n"
+            << 0LL;
+        QTest::newRow("one-row table inside") << "SELECT g AS probe FROM generate_series(1, "
+                                                 "1000) g WHERE EXISTS (SELECT 1 FROM \"DUAL\")"
+                                              << 1LL;
     }
     void whatRunsAsAServerCursor() {
         QFETCH(QString, sql);
         QFETCH(qlonglong, serverCursors);
+        connection().exec("CREATE TEMP TABLE \"DUAL\" AS SELECT 'X' AS dummy");
         std::unique_ptr<db::Cursor> rows = run(connection(), sql);
         QCOMPARE(::serverCursors(connection(), "probe"), serverCursors);
         QVERIFY(rows->fetch());
@@ -543,11 +647,7 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
     }
 
-    void lostConnectionRaisesError_data() {
-        QTest::addColumn<bool>("inTransaction");
-        QTest::newRow("autocommit") << false;
-        QTest::newRow("transaction") << true;
-    }
+    void lostConnectionRaisesError_data() { inAndOutOfTransactions(); }
     void lostConnectionRaisesError() {
         QFETCH(bool, inTransaction);
         if (inTransaction)
