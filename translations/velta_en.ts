@@ -1068,6 +1068,10 @@
       <source>Pag.:</source>
       <translation>Page:</translation>
     </message>
+    <message>
+      <source>Usuário: </source>
+      <translation>User: </translation>
+    </message>
   </context>
   <context>
     <name>F_Preview</name>

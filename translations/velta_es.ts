@@ -1068,6 +1068,10 @@
       <source>Pag.:</source>
       <translation>Pág.:</translation>
     </message>
+    <message>
+      <source>Usuário: </source>
+      <translation>Usuario: </translation>
+    </message>
   </context>
   <context>
     <name>F_Preview</name>
