@@ -748,6 +748,14 @@
       <source>..</source>
       <translation>..</translation>
     </message>
+    <message>
+      <source>Habilitação</source>
+      <translation>Habilitación</translation>
+    </message>
+    <message>
+      <source>Classificação Chile</source>
+      <translation>Clasificación Chile</translation>
+    </message>
   </context>
   <context>
     <name>F_DetailGrid5</name>
