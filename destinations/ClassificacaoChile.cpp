@@ -7,12 +7,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +27,7 @@
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridBands.h"
 #include "platform/ui/Guard.h"
 #include "ui_F_DestinoAbateDetalhe.h"
 
@@ -254,48 +252,6 @@ private:
     std::function<bool(const QString&)> validate_;
 };
 
-// The captions of the grid's three bands, above the column titles they group.
-class FaixasGrade : public QWidget {
-public:
-    explicit FaixasGrade(ui::DbGrid* grid) : QWidget(grid->parentWidget()), grid_(grid) {
-        setFont(grid->font());
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
-        connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this,
-                [this] { update(); });
-    }
-
-    QSize sizeHint() const override { return {0, grid_->horizontalHeader()->sizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        struct Faixa {
-            int first;
-            int last;
-            const char* caption;
-        };
-        static const Faixa faixas[] = {{0, 3, "Classificação por Idade e Sexo"},
-                                       {4, 6, "Classificação por Peso"},
-                                       {7, 9, "Classificação por Qualidade"}};
-        QPainter painter(this);
-        const QHeaderView* header = grid_->horizontalHeader();
-        for (const Faixa& faixa : faixas) {
-            int width = 0;
-            for (int column = faixa.first; column <= faixa.last; ++column)
-                width += header->sectionSize(column);
-            QStyleOptionHeader option;
-            option.initFrom(this);
-            option.rect = QRect(header->x() + header->sectionViewportPosition(faixa.first), 0,
-                                width, height());
-            option.text = texto(faixa.caption);
-            option.textAlignment = Qt::AlignCenter;
-            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
-        }
-    }
-
-private:
-    ui::DbGrid* grid_;
-};
-
 }  // namespace
 
 TClassificacaoChile::TClassificacaoChile(TF_DestinoAbateDetalhe& editor,
@@ -354,13 +310,11 @@ TClassificacaoChile::~TClassificacaoChile() = default;
 
 // The bands stand right above the grid, in the grid's place in the tab.
 void TClassificacaoChile::showBands() {
-    auto* bandedGrid = new QWidget(grid_->parentWidget());
-    delete grid_->parentWidget()->layout()->replaceWidget(grid_, bandedGrid);
-    auto* layout = new QVBoxLayout(bandedGrid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new FaixasGrade(grid_));
-    layout->addWidget(grid_);
+    ui::GridBands::above(
+        grid_, "TClassificacaoChile",
+        {{0, 3, QT_TRANSLATE_NOOP("TClassificacaoChile", "Classificação por Idade e Sexo")},
+         {4, 6, QT_TRANSLATE_NOOP("TClassificacaoChile", "Classificação por Peso")},
+         {7, 9, QT_TRANSLATE_NOOP("TClassificacaoChile", "Classificação por Qualidade")}});
 }
 
 void TClassificacaoChile::showColumns() {

@@ -11,6 +11,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridBands.h"
 #include "platform/ui/Guard.h"
 #include "ui_F_DestinoAbateDetalhe.h"
 
@@ -268,6 +269,11 @@ void DestinoAbateProcedencias::bindTo(Ui::F_DestinoAbateDetalhe& form, QWidget* 
     ui::DbGrid* origins = form.cxProcedenciaDBBandedTableView1;
     origins->setDataSource(DS_DestinoProcedencia);
     origins->setColumns(originColumns());
+    ui::GridBands::above(
+        origins, "DestinoAbateProcedencias",
+        {{0, 1, QT_TRANSLATE_NOOP("DestinoAbateProcedencias", "Habilitação")},
+         {2, 2, QT_TRANSLATE_NOOP("DestinoAbateProcedencias", "Permitir")},
+         {3, 4, QT_TRANSLATE_NOOP("DestinoAbateProcedencias", "Classificação Chile")}});
     ui::DbGrid* countries = form.grdPaisesDestino;
     countries->setEnterMovesToNextCell(true);
     countries->setDataSource(DS_Paises);

@@ -98,7 +98,7 @@ void TF_DestinoAbateDetalheLog::FormShow() {
 void TF_DestinoAbateDetalheLog::ppReport1BeforePrint() {
     static_cast<report::Image*>(ppReport1.findItem("ppImage1"))->setPicture(LogotipoEmpresa());
     static_cast<report::Label*>(ppReport1.findItem("ppNomeUsuario"))
-        ->setCaption(QStringLiteral("Usuário: ") + UsuarioBanco());
+        ->setCaption(QCoreApplication::translate(kContext, "Usuário: ") + UsuarioBanco());
     db::DataSet& record = F_DestinoAbate->MainTable;
     static_cast<report::Label*>(ppReport1.findItem("ppLblProcedencia"))
         ->setCaption(record.fieldByName("SIGLA").asString() + QStringLiteral(" - ") +
@@ -153,8 +153,10 @@ void TF_DestinoAbateDetalheLog::designReport() {
     auto& logo = header.add<report::Image>(QStringLiteral("ppImage1"));
     logo.setGeometry(QRectF(0.8, 0.3, 40.2, 15.9));
     logo.setStretch(true);
+    // A title longer in another language prints smaller rather than past the margin.
     addLabel(header, "ppLblTitulo", {}, QRectF(57.2, 9.3, width - 57.2, 7.4),
-             reportFont("Arial", 16, true));
+             reportFont("Arial", 16, true))
+        .setShrinkToFit(true);
     addLine(report, header, "ppLine1", 17.2);
     addLabel(header, "ppLblProcedenciaTitulo", {}, QRectF(4.8, 20.1, 23, 4.8),
              reportFont("Arial", 10, true));

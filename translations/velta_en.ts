@@ -748,6 +748,14 @@
       <source>..</source>
       <translation>..</translation>
     </message>
+    <message>
+      <source>Habilitação</source>
+      <translation>Qualification</translation>
+    </message>
+    <message>
+      <source>Classificação Chile</source>
+      <translation>Chile Classification</translation>
+    </message>
   </context>
   <context>
     <name>F_DetailGrid5</name>
@@ -1067,6 +1075,10 @@
     <message>
       <source>Pag.:</source>
       <translation>Page:</translation>
+    </message>
+    <message>
+      <source>Usuário: </source>
+      <translation>User: </translation>
     </message>
   </context>
   <context>

@@ -104,18 +104,21 @@ private slots:
     }
 
     // "Novo", typed code and description, the type chosen, "&Grava": the row is in the
-    // database, the editor closed and no transaction left open.
+    // database, the editor closed and no transaction left open; the list shows the new row
+    // as stored, its type's description included, without being read again.
     void newRecordSavedThroughNovo_data() {
         QTest::addColumn<Backend>("backend");
         QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("descricaoTipo");
         test::forEachBackend([](Backend backend, const QString& prefix) {
-            QTest::newRow(qPrintable(prefix + "destination")) << backend << 0;
-            QTest::newRow(qPrintable(prefix + "origin")) << backend << 1;
+            QTest::newRow(qPrintable(prefix + "destination")) << backend << 0 << "Destino";
+            QTest::newRow(qPrintable(prefix + "origin")) << backend << 1 << "Procedência";
         });
     }
     void newRecordSavedThroughNovo() {
         QFETCH(Backend, backend);
         QFETCH(int, tipo);
+        QFETCH(QString, descricaoTipo);
         TestDatabase database(backend);
         ui::FakeDialogs dialogs;
         auto window = openListWindow();
@@ -139,6 +142,16 @@ private slots:
         QVERIFY(!database.database().inTransaction());
         QVERIFY(!window->MainTable.updatesPending());
         QVERIFY(dialogs.texts().isEmpty());
+        QCOMPARE(window->MainTable.fieldByName("ID_DESTINO_ABATE").asFloat(), id);
+        QCOMPARE(window->MainTable.fieldByName("DESCRICAO_TIPO").asString(), descricaoTipo);
+        const int tipoColumn = 2;
+        QCOMPARE(window->DBGrid1()->columnField(tipoColumn)->fieldName(), "DESCRICAO_TIPO");
+        QCOMPARE(window->DBGrid1()
+                     ->model()
+                     ->index(window->MainTable.recNo(), tipoColumn)
+                     .data()
+                     .toString(),
+                 descricaoTipo);
     }
 
     // "Altera" on a row: the change is stored, the type cannot change, and the list is read

@@ -265,26 +265,32 @@ private slots:
                 QVERIFY2(word.box.right() <= memoRight + 1, qPrintable(word.text));
     }
 
-    // The report's fixed texts follow the language, as the window's do.
+    // The report's fixed texts follow the language, as the window's do, and stay inside the
+    // page's margins however long they are in that language.
     void reportFollowsTheLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("user");
         QTest::newRow("pt") << int(ui::Language::Portuguese)
                             << QStringList{"Log de Alteração das Siglas do Ponto de Controle 1",
                                            "Procedência: P1 - Procedência um",
-                                           "Data Alteração Usuário Valores Operação"};
+                                           "Data Alteração Usuário Valores Operação"}
+                            << "Usuário:";
         QTest::newRow("es") << int(ui::Language::Spanish)
                             << QStringList{"Log de Cambios de las Siglas del Punto de Control 1",
                                            "Procedencia: P1 - Procedência um",
-                                           "Fecha Modificación Usuario Valores Operación"};
+                                           "Fecha Modificación Usuario Valores Operación"}
+                            << "Usuario:";
         QTest::newRow("en") << int(ui::Language::English)
                             << QStringList{"Change Log of the Control Point 1 Codes",
                                            "Origin: P1 - Procedência um",
-                                           "Date Changed User Values Operation"};
+                                           "Date Changed User Values Operation"}
+                            << "User:";
     }
     void reportFollowsTheLanguage() {
         QFETCH(int, language);
         QFETCH(QStringList, header);
+        QFETCH(QString, user);
         TestDatabase database(Backend::Sqlite);
         addHistory();
         auto list = listOnOrigin(2);
@@ -295,6 +301,13 @@ private slots:
         const test::PdfText pdf = printed(*window, folder.filePath("log.pdf"));
         QCOMPARE(pdf.lines(0).mid(0, 3), header);
         QCOMPARE(window->windowTitle(), header[0]);
+        QVERIFY2(pdf.lines(0).last().contains(" " + user + " " + UsuarioBanco() + " "),
+                 qPrintable(pdf.lines(0).last()));
+        const double margin = test::PdfText::pointsFromMillimetres(6.35);
+        for (const auto& word : pdf.words(0))
+            QVERIFY2(word.box.left() >= margin - 1 &&
+                         word.box.right() <= pdf.pageSize(0).width() - margin + 1,
+                     qPrintable(word.text));
     }
 
     void recordWithoutChangesPrintsHeaderAndFooterOnly_data() { test::addBackendRows(); }

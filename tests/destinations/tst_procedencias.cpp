@@ -7,6 +7,9 @@
 #include "destinations/U_DestinoAbate.h"
 #include "destinations/U_DestinoAbateDetalhe.h"
 #include "platform/db/Error.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/GridBands.h"
+#include "platform/ui/Language.h"
 #include "support/FakeDialogs.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
@@ -169,6 +172,43 @@ class TestProcedencias : public QObject {
     Q_OBJECT
 
 private slots:
+    // The origin grid's bands over the columns they group, captioned in each language.
+    void originGridBands_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("pt") << int(ui::Language::Portuguese)
+                            << QStringList{"Habilitação", "Permitir", "Classificação Chile"};
+        QTest::newRow("es") << int(ui::Language::Spanish)
+                            << QStringList{"Habilitación", "Permitir", "Clasificación Chile"};
+        QTest::newRow("en") << int(ui::Language::English)
+                            << QStringList{"Qualification", "Allow", "Chile Classification"};
+    }
+    void originGridBands() {
+        QFETCH(int, language);
+        QFETCH(QStringList, captions);
+        TestDatabase database(Backend::Sqlite);
+        auto window = shownWindow();
+        ui::Language dispatcher;
+        dispatcher.setLanguage(language);
+        auto* grid =
+            F_DestinoAbateDetalhe->findChild<ui::DbGrid*>("cxProcedenciaDBBandedTableView1");
+        auto* bands =
+            grid->parentWidget()->findChild<ui::GridBands*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(bands);
+        QStringList shown;
+        QList<std::pair<int, int>> spans;
+        for (int band = 0; band < int(bands->bands().size()); ++band) {
+            shown << bands->caption(band);
+            spans << std::pair(bands->bands()[size_t(band)].first,
+                               bands->bands()[size_t(band)].last);
+        }
+        QCOMPARE(shown, captions);
+        QCOMPARE(spans, (QList<std::pair<int, int>>{{0, 1}, {2, 2}, {3, 4}}));
+        QCOMPARE(grid->columns()[1].fieldName, QString("DESCRICAO_PROCEDENCIA"));
+        QCOMPARE(grid->columns()[2].fieldName, QString("PERMITIR"));
+        QCOMPARE(grid->columns()[3].fieldName, QString("EXIGE_CLASSIFICACAO_CHILE"));
+    }
+
     // Every active origin, with the stored pair's values where there is one; nothing for an
     // origin record.
     void originListOfADestination_data() { test::addBackendRows(); }

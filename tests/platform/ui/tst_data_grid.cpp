@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "GeneratedDataSet.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/GridBands.h"
 #include "platform/ui/Guard.h"
 
 using test::GeneratedDataSet;
@@ -306,6 +308,52 @@ private slots:
         rows.open();
         QCOMPARE(grid.columnWidth(1), 259);
         QVERIFY(!grid.isColumnHidden(3));
+    }
+
+    // Band captions stand in the grid's place, right above it, each over the columns it
+    // groups on screen, as the columns are resized and the grid scrolls sideways.
+    void bandsStandOverTheirColumns() {
+        GeneratedDataSet rows(10);
+        DataSource source(&rows);
+        QWidget window;
+        auto* grid = new DbGrid;
+        (new QVBoxLayout(&window))->addWidget(grid);
+        grid->setDataSource(&source);
+        std::vector<GridColumn> columns = listColumns();
+        for (GridColumn& each : columns)
+            each.width = 120;
+        grid->setColumns(columns);
+        rows.open();
+        ui::GridBands* bands =
+            ui::GridBands::above(grid, "TestDataGrid", {{0, 1, "Primeira"}, {2, 3, "Segunda"}});
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(bands->parentWidget(), grid->parentWidget());
+        QCOMPARE(bands->geometry().bottom() + 1, grid->geometry().top());
+        QCOMPARE(bands->caption(1), QString("Segunda"));
+        const QHeaderView* header = grid->horizontalHeader();
+        const auto overItsColumns = [&](int band, int first, int last) {
+            const QRect rect = bands->bandRect(band);
+            const int left =
+                header->mapTo(&window, QPoint(header->sectionViewportPosition(first), 0)).x();
+            const int right = header
+                                  ->mapTo(&window, QPoint(header->sectionViewportPosition(last) +
+                                                              header->sectionSize(last),
+                                                          0))
+                                  .x();
+            return bands->mapTo(&window, rect.topLeft()).x() == left &&
+                   bands->mapTo(&window, rect.topRight()).x() + 1 == right;
+        };
+        QVERIFY(overItsColumns(0, 0, 1));
+        QVERIFY(overItsColumns(1, 2, 3));
+        grid->setColumnWidth(1, 200);
+        QVERIFY(overItsColumns(0, 0, 1));
+        QVERIFY(overItsColumns(1, 2, 3));
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QVERIFY(header->offset() > 0);
+        QVERIFY(overItsColumns(1, 2, 3));
     }
 
     void titleClickAndDoubleClickAreSignalled() {
