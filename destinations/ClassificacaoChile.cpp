@@ -496,8 +496,10 @@ void TClassificacaoChile::PostarPendente() {
         Q_ClassChile.post();
 }
 
+// The editor's view-only mode, from its first activation until its recorded states are
+// given back, keeps the rules locked whatever the switch says: they are written at once.
 void TClassificacaoChile::DBCheckBox14Click() {
-    const bool utiliza = switch_->isChecked();
+    const bool utiliza = switch_->isChecked() && editor_.SavedObjects.empty();
     grid_->setReadOnly(!utiliza);
     for (QAbstractButton* button : {btnAddClassif_, btnAltClassif_, btnExcluiClassi_})
         button->setEnabled(utiliza);

@@ -415,6 +415,59 @@ private slots:
         QCOMPARE(states, QList<bool>({false, false, false, false, true, true, true, true}));
     }
 
+    // A session that may not change records finds the rules of an origin that uses them
+    // read-only with the three buttons disabled, also after clicking the switch, which stays
+    // editable; no rule is written. The next new record ends that mode: there the switch
+    // unlocks the grid again.
+    void viewOnlyLocksTheRules_data() { test::addBackendRows(); }
+    void viewOnlyLocksTheRules() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        insertReferences();
+        insertFullRule();
+        execute(
+            "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "SELECT USER, 0, 1, 0 FROM DUAL");
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = test::openListWindow();
+        QList<bool> states;
+        const auto usable = [&](TF_DestinoAbateDetalhe& editor) {
+            for (const char* button : {"btnAddClassif", "btnAltClassif", "btnExcluiClassi"})
+                states << editorControl(editor, button)->isEnabled();
+            states << !grid(editor)->isReadOnly();
+        };
+        const auto clickSwitch = [](TF_DestinoAbateDetalhe& editor) {
+            editorControl<ui::DbCheckBox>(editor, "DBCheckBox14")->click();
+        };
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            usable(editor);
+            clickSwitch(editor);
+            clickSwitch(editor);
+            QVERIFY(editorControl<ui::DbCheckBox>(editor, "DBCheckBox14")->isChecked());
+            usable(editor);
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        });
+        QCOMPARE(states, QList<bool>(8, false));
+        QCOMPARE(rulesOf(2), 1);
+        execute("DELETE FROM VELTA.PERMISSAO_USUARIO");
+        states.clear();
+        bool opened = false;
+        test::ModalWindows newRecord([&](QWidget* shown) {
+            auto* editor = qobject_cast<TF_DestinoAbateDetalhe*>(shown);
+            if (!editor || opened)
+                return;
+            opened = true;
+            clickSwitch(*editor);
+            usable(*editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        });
+        window->B_Novo()->click();
+        QVERIFY(opened);
+        QCOMPARE(states, QList<bool>(4, true));
+        QVERIFY(!database.database().inTransaction());
+    }
+
     // Deleting asks first; Yes deletes the rule in the database at once, No leaves it.
     void deletion_data() {
         QTest::addColumn<Backend>("backend");
