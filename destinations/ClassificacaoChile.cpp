@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -262,6 +263,7 @@ public:
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
         connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this,
                 [this] { update(); });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     }
 
     QSize sizeHint() const override { return {0, grid_->horizontalHeader()->sizeHint().height()}; }
@@ -344,7 +346,10 @@ TClassificacaoChile::TClassificacaoChile(TF_DestinoAbateDetalhe& editor,
             " WHERE id_destino_abate_class_carcaca = :OLD_id_destino_abate_class_carcaca")};
     Q_ClassChile.setUpdateObject(&Upd_ClassChile);
     grid_->setDataSource(DS_ClassChile);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title and its texts (a sex or a description whole), the last
+    // one taking the width left; a grid too narrow for them all scrolls sideways.
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setStretchLastSection(true);
     showBands();
     showColumns();
     bindHandlers();

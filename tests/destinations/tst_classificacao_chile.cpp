@@ -3,7 +3,9 @@
 // the switch that unlocks the grid, deletion with its question and a refused rule stopping
 // the record's save.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -424,6 +426,38 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(states, QList<bool>(4, true));
         QVERIFY(!database.database().inTransaction());
+    }
+
+    // Each cell of a rule shows whole, the longest sex and a long quality description
+    // included: no column is narrower than the texts it shows.
+    void cellsShowWholeTexts() {
+        TestDatabase database(Backend::Sqlite);
+        insertChileReferences();
+        execute(
+            "UPDATE VELTA_PEC.QUALIDADE_CARCACA SET DESCRICAO = 'Gordura excessiva na "
+            "cobertura' WHERE ID_QUALIDADE_CARCACA = 7");
+        insertChileRule(900, {{"ID_IDADE", 501},
+                              {"SEXO", "Q"},
+                              {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                              {"ID_QUALIDADE_CARCACA", 7},
+                              {"CLASSIFICACAO_QUALIDADE", "V"}});
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = test::openListWindow();
+        QStringList cut;
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            auto* tabs = editorControl<QTabWidget>(editor, "PageControl2");
+            tabs->setCurrentWidget(editorControl(editor, "tabChile"));
+            QApplication::processEvents();
+            ui::DbGrid* view = grid(editor);
+            const QFontMetrics metrics(view->font());
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QString text = view->model()->index(0, column).data().toString();
+                if (view->columnWidth(column) < metrics.horizontalAdvance(text))
+                    cut << text;
+            }
+        });
+        QCOMPARE(cut, QStringList());
     }
 
     // Deleting asks first; Yes deletes the rule in the database at once, No leaves it.
