@@ -97,7 +97,12 @@ private slots:
             for (int item = 0; item < columnList->count(); ++item)
                 columns << columnList->itemText(item);
             checkColumnShown = !shown.cxGrid1()->isColumnHidden(0);
+            // Shown, each with its picture.
             buttonsShown = control<QWidget>(&shown, "pnlMultiplasSelecao")->isVisible();
+            for (const char* button :
+                 {"b_SelecionarTodos", "b_DesmarcarTodos", "b_InverterSelecao"})
+                buttonsShown =
+                    buttonsShown && !control<QToolButton>(&shown, button)->icon().isNull();
             for (int row : {4, 0, 2})
                 mark(shown, row);
             shown.B_OK()->click();
