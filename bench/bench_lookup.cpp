@@ -1,17 +1,28 @@
-// The lookup dialog over a generated register of destinations: opened and its first packet
-// painted, and opened with a "Contendo" search typed in and its first packet painted. Beside
-// each, the raw SQLite C API runs the same statements and reads the same first packet of
-// rows, in one run.
+// The lookup dialog over a generated register of 1,000,000 destinations, each step timed to
+// the first packet of rows painted in its grid:
+// - open: from Open to the grid painted;
+// - contendo_search: in the open dialog, from the search click ("Contendo" on the
+//   description, "&Maiúsculas") to the grid painted again.
+// Beside each, the raw SQLite C API prepares the same statement and reads the same first
+// packet of rows, in one run; and, to tell the database from the painting, puts that packet
+// into a bare table view and paints it. The real and processor times of the measured step
+// only; the ratios of ours to each yardstick at the end.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 
 #include "BenchDatabase.h"
 #include "ListWindow.h"
@@ -19,23 +30,31 @@
 #include "framework/SqlText.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteConnection.h"
+#include "platform/ui/DbGrid.h"
 
 namespace {
 
+constexpr int kDestinations = 1'000'000;
 constexpr int kPacket = 100;  // the rows a query reads when it opens
 const QString kLookupSql =
     QStringLiteral("SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\" FROM VELTA_PEC.DESTINO_ABATE");
 const QString kSearched = QStringLiteral("pantanal");
 
-// Opens the lookup as the register's editors do; once it shows, user acts, the dialog is
-// painted and closed.
-void openLookup(TF_PesquisaGlobal5& dialog, const std::function<void()>& user) {
+// Opens the lookup as the register's editors do; once it shows, user acts and the dialog is
+// closed. The timing is paused from the end of user's act until Open returns.
+void openLookup(benchmark::State& state, TF_PesquisaGlobal5& dialog,
+                const std::function<void()>& user) {
     QTimer::singleShot(0, &dialog, [&] {
         user();
-        benchmark::DoNotOptimize(dialog.grab());
+        state.PauseTiming();
         dialog.reject();
     });
     dialog.Open(kLookupSql, 1, 2, 3, pgWordSearch, QString());
+    state.ResumeTiming();
+}
+
+void paintGrid(TF_PesquisaGlobal5& dialog) {
+    benchmark::DoNotOptimize(dialog.DBGrid1()->grab());
 }
 
 void searchIn(TF_PesquisaGlobal5& dialog) {
@@ -44,19 +63,27 @@ void searchIn(TF_PesquisaGlobal5& dialog) {
 }
 
 void lookupOpen(benchmark::State& state) {
-    bench::Session session(int(state.range(0)));
+    bench::Session session(kDestinations);
     TF_PesquisaGlobal5 dialog;
     for (auto _ : state)
-        openLookup(dialog, [] {});
+        openLookup(state, dialog, [&] { paintGrid(dialog); });
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
 }
 
+// The opening is left out: the timing runs from the search click to the repainted grid.
 void lookupSearch(benchmark::State& state) {
-    bench::Session session(int(state.range(0)));
+    bench::Session session(kDestinations);
     TF_PesquisaGlobal5 dialog;
-    for (auto _ : state)
-        openLookup(dialog, [&] { searchIn(dialog); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        openLookup(state, dialog, [&] {
+            paintGrid(dialog);
+            state.ResumeTiming();
+            searchIn(dialog);
+            paintGrid(dialog);
+        });
+    }
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
 }
@@ -86,24 +113,85 @@ void runRaw(sqlite3* handle, const QStringList& sql) {
         }
 }
 
-void rawOpen(benchmark::State& state) {
-    sqlite3* handle =
-        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
-    const QStringList opened = openedSql();
+void raw(benchmark::State& state, const QStringList& sql) {
+    sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
     for (auto _ : state)
-        runRaw(handle, opened);
+        runRaw(handle, sql);
 }
 
-void rawSearch(benchmark::State& state) {
-    sqlite3* handle =
-        db::sqlite::nativeHandle(bench::benchDatabase(int(state.range(0))).connection());
-    const QStringList opened = openedSql();
-    const QStringList searched = searchedSql();
+// The size the dialog's grid takes in the dialog's first layout.
+QSize lookupGridSize() {
+    TF_PesquisaGlobal5 dialog;
+    dialog.layout()->activate();
+    return dialog.DBGrid1()->size();
+}
+
+// A second yardstick, to tell the database from the painting: the raw packet's texts put
+// into a bare table view of the lookup grid's size and painted, without the layer and the
+// dialog.
+void rawPainted(benchmark::State& state, const QStringList& sql) {
+    sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    QTableView view;
+    view.resize(lookupGridSize());
     for (auto _ : state) {
-        runRaw(handle, opened);
-        runRaw(handle, searched);
+        QStandardItemModel rows;
+        const bench::RawStatement raw(handle, sql, {});
+        sqlite3_stmt* statement = raw.get();
+        for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row) {
+            QList<QStandardItem*> items;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                items << new QStandardItem(QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                    sqlite3_column_bytes(statement, column)));
+            rows.appendRow(items);
+        }
+        view.setModel(&rows);
+        benchmark::DoNotOptimize(view.grab());
+        view.setModel(nullptr);
     }
 }
+
+// The console report, then the ratio of ours to raw for each step, in real and in processor
+// time (steadier on a loaded machine).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions, their median; otherwise the one run.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string& name = run.run_name.function_name;
+            if (!run.error_occurred &&
+                (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name)))) {
+                times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+                if (median)
+                    medians_.insert(name);
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nours / yardstick, " << kDestinations << " destinations (real; processor):\n";
+        for (const std::string step : {"open", "contendo_search"})
+            for (const std::string yardstick : {"raw", "raw_painted"}) {
+                const auto ours = times_.find("lookup/" + step + "/dialog");
+                const auto other = times_.find("lookup/" + step + "/" + yardstick);
+                if (ours == times_.end() || other == times_.end())
+                    continue;
+                const auto [oursReal, oursCpu] = ours->second;
+                const auto [otherReal, otherCpu] = other->second;
+                out << "  " << step << " / " << yardstick << ": " << oursReal << " ms / "
+                    << otherReal << " ms = " << oursReal / otherReal << "; " << oursCpu << " ms / "
+                    << otherCpu << " ms = " << oursCpu / otherCpu << "\n";
+            }
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> times_;  // by benchmark: real, processor
+    std::set<std::string> medians_;                           // benchmarks timed by a median
+};
 
 }  // namespace
 
@@ -111,15 +199,21 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
-        benchmark::RegisterBenchmark(name, run)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+    const auto add = [](const char* name, const auto& run) {
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
     };
+    const QStringList opened = openedSql();
+    const QStringList searched = searchedSql();
     add("lookup/open/dialog", &lookupOpen);
-    add("lookup/open/raw", &rawOpen);
+    add("lookup/open/raw", [&](benchmark::State& state) { raw(state, opened); });
+    add("lookup/open/raw_painted", [&](benchmark::State& state) { rawPainted(state, opened); });
     add("lookup/contendo_search/dialog", &lookupSearch);
-    add("lookup/contendo_search/raw", &rawSearch);
+    add("lookup/contendo_search/raw", [&](benchmark::State& state) { raw(state, searched); });
+    add("lookup/contendo_search/raw_painted",
+        [&](benchmark::State& state) { rawPainted(state, searched); });
+    RatioReporter reporter;
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {
         QTextStream(stderr) << "bench_lookup: " << error.message() << '\n';
         return 1;

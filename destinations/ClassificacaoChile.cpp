@@ -300,7 +300,10 @@ TClassificacaoChile::TClassificacaoChile(TF_DestinoAbateDetalhe& editor,
             " WHERE id_destino_abate_class_carcaca = :OLD_id_destino_abate_class_carcaca")};
     Q_ClassChile.setUpdateObject(&Upd_ClassChile);
     grid_->setDataSource(DS_ClassChile);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title and its texts (a sex or a description whole), the last
+    // one taking the width left; a grid too narrow for them all scrolls sideways.
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setStretchLastSection(true);
     showBands();
     showColumns();
     bindHandlers();
@@ -450,8 +453,10 @@ void TClassificacaoChile::PostarPendente() {
         Q_ClassChile.post();
 }
 
+// The editor's view-only mode, from its first activation until its recorded states are
+// given back, keeps the rules locked whatever the switch says: they are written at once.
 void TClassificacaoChile::DBCheckBox14Click() {
-    const bool utiliza = switch_->isChecked();
+    const bool utiliza = switch_->isChecked() && editor_.SavedObjects.empty();
     grid_->setReadOnly(!utiliza);
     for (QAbstractButton* button : {btnAddClassif_, btnAltClassif_, btnExcluiClassi_})
         button->setEnabled(utiliza);

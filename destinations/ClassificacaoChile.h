@@ -20,7 +20,8 @@ class DbGrid;
 // "Classificação Chile" tab: each rule gives a class letter for an age and sex, a carcass
 // weight range or a carcass quality. A row is checked when it is posted and written to the
 // database at once; a delete is asked first and written at once too. The grid is editable,
-// and its three buttons usable, exactly while "Utilizar Classificação Chile" is checked.
+// and its three buttons usable, exactly while "Utilizar Classificação Chile" is checked and
+// the editor is not view-only.
 class TClassificacaoChile : public QObject {
     Q_OBJECT
 

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +33,20 @@ const QString selectionColumn = QStringLiteral("SEL");
 const QColor focusedText = Qt::white;
 const QColor focusedBackground(0x0A, 0x24, 0x6A);
 
+// The style's check box, checked, unchecked or partly checked: the picture of a selection
+// button.
+QIcon markPicture(const QToolButton& button, QStyle::State state) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state = QStyle::State_Enabled | state;
+    option.rect = QRect(QPoint(), button.iconSize());
+    QPixmap picture(option.rect.size());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    button.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &button);
+    return QIcon(picture);
+}
+
 }  // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
@@ -46,6 +63,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     ui::connectGuarded(B_Localiza(), &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
     ui::connectGuarded(ui_->chkAtivos, &QCheckBox::clicked, this, [this] { chkAtivosClick(); });
     ui::connectGuarded(ui_->chkInativos, &QCheckBox::clicked, this, [this] { chkInativosClick(); });
+    ui_->b_SelecionarTodos->setIcon(markPicture(*ui_->b_SelecionarTodos, QStyle::State_On));
+    ui_->b_DesmarcarTodos->setIcon(markPicture(*ui_->b_DesmarcarTodos, QStyle::State_Off));
+    ui_->b_InverterSelecao->setIcon(markPicture(*ui_->b_InverterSelecao, QStyle::State_NoChange));
     ui::connectGuarded(ui_->b_SelecionarTodos, &QToolButton::clicked, this,
                        [this] { b_SelecionarTodosClick(); });
     ui::connectGuarded(ui_->b_DesmarcarTodos, &QToolButton::clicked, this,

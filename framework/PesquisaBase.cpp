@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,10 +207,16 @@ QVariant TF_PesquisaBase::showRows(const QStringList& sql, int ResultField,
     const auto closeQuery = qScopeGuard([this] { Query.close(); });
     Query.setSql(sql);
     Query.open();
+    fitColumns();
     prepare();
     if (exec() != Accepted || Query.isEmpty())
         return {};
     return Query.field(ResultField - 1).value();
+}
+
+void TF_PesquisaBase::fitColumns() {
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->resizeColumnsToContents();
 }
 
 void TF_PesquisaBase::fillSearchLists(int DefaultField, int DefaultOperator) {

@@ -84,9 +84,10 @@ protected:
     // The dialog's own search step.
     virtual void Pesquisar() = 0;
 
-    // Opens Query on the lines (a failure reaches the caller), runs prepare, shows the dialog
-    // modally and returns column ResultField (1-based) of the current row when it closes
-    // with OK and has rows; null otherwise. Query is closed again on every way out.
+    // Opens Query on the lines (a failure reaches the caller), fits the grid's columns to the
+    // rows read, runs prepare, shows the dialog modally and returns column ResultField
+    // (1-based) of the current row when it closes with OK and has rows; null otherwise. Query
+    // is closed again on every way out.
     QVariant showRows(const QStringList& sql, int ResultField,
                       const std::function<void()>& prepare);
     // Fills the column list with the query's column names and selects the first choices
@@ -120,6 +121,9 @@ protected:
     QRadioButton* RadioIdentico_ = nullptr;
 
 private:
+    // Each column as wide as its title and the texts of the rows read, the last one taking
+    // the width left, so that no code or description is cut; the user may resize them.
+    void fitColumns();
     void buildToolbar(bool localizaOnToolbar);
     void buildMenus();
     void retranslateMenus();

@@ -32,6 +32,8 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return toText(a) == toText(b);
 }
 
+// Not a number and the infinities, which the readings take from "nan" and "inf", are no
+// number a field holds.
 double parseNumber(const QString& text, bool* ok) {
     const QString trimmed = text.trimmed();
     double number = trimmed.toDouble(ok);
@@ -39,6 +41,7 @@ double parseNumber(const QString& text, bool* ok) {
         number = displayLocale().toDouble(trimmed, ok);
     if (!*ok)
         number = QString(trimmed).replace(u',', u'.').toDouble(ok);
+    *ok = *ok && std::isfinite(number);
     return number;
 }
 

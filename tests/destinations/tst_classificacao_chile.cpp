@@ -3,10 +3,13 @@
 // the switch that unlocks the grid, deletion with its question and a refused rule stopping
 // the record's save.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "ChileRules.h"
 #include "EditorHarness.h"
 #include "destinations/ClassificacaoChile.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -19,6 +22,8 @@
 using db::Backend;
 using test::editorControl;
 using test::execute;
+using test::insertChileReferences;
+using test::insertChileRule;
 using test::scalar;
 using test::TestDatabase;
 
@@ -26,52 +31,14 @@ namespace {
 
 using Rules = QList<QVariantMap>;
 
-// Ages 1 and 2, qualities 7 and 8; the origins PA (id 2, rules switched on) and PB (id 3).
-void insertReferences() {
-    execute(
-        "INSERT INTO VELTA_PEC.IDADE (ID_IDADE, CODIGO_IDADE, DESCRICAO) SELECT 501, 1, "
-        "'Dente de leite' FROM DUAL UNION ALL SELECT 502, 2, 'Dois dentes' FROM DUAL");
-    execute(
-        "INSERT INTO VELTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) SELECT 7, "
-        "'Boa' FROM DUAL UNION ALL SELECT 8, 'Ruim' FROM DUAL");
-    test::insertRecord(2, "PA", "P", {{"UTILIZA_CLASSIFICACAO_CHILE", 1}});
-    test::insertRecord(3, "PB", "P");
-}
-
-// The current company's two parameters of the weight check.
-void setParameters(int localImpressao, int modoClassificacao) {
-    execute("INSERT INTO VELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')");
-    execute("BEGIN VELTA.PKG_VELTA.SET_EMPRESA(1); END;");
-    execute({"INSERT INTO VELTA_PEC.PARAMETROS (CODIGO_EMPRESA, LOCAL_IMP_ETQ_RASTREABILIDADE, "
-             "MODO_CLASSIFICACAO_FINAL)",
-             "VALUES (1, :local, :modo)"},
-            {{"local", localImpressao}, {"modo", modoClassificacao}});
-}
-
-// A stored rule; its key and owner are given, ID_DESTINO_ABATE defaulting to origin PA.
-void insertRule(int key, QVariantMap columns) {
-    if (!columns.contains("ID_DESTINO_ABATE"))
-        columns["ID_DESTINO_ABATE"] = 2;
-    columns["ID_DESTINO_ABATE_CLASS_CARCACA"] = key;
-    QStringList names;
-    QStringList params;
-    for (auto column = columns.begin(); column != columns.end(); ++column) {
-        names << column.key();
-        params << ":" + column.key();
-    }
-    execute("INSERT INTO VELTA_PEC.DESTINO_ABATE_CLASS_CARCACA (" + names.join(", ") +
-                ") VALUES (" + params.join(", ") + ")",
-            columns);
-}
-
 // A rule of origin PA with every part but the weights: age 1, female, class V, quality 7,
 // class V.
 void insertFullRule() {
-    insertRule(900, {{"ID_IDADE", 501},
-                     {"SEXO", "F"},
-                     {"CLASSIFICACAO_IDADE_SEXO", "V"},
-                     {"ID_QUALIDADE_CARCACA", 7},
-                     {"CLASSIFICACAO_QUALIDADE", "V"}});
+    insertChileRule(900, {{"ID_IDADE", 501},
+                          {"SEXO", "F"},
+                          {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                          {"ID_QUALIDADE_CARCACA", 7},
+                          {"CLASSIFICACAO_QUALIDADE", "V"}});
 }
 
 int rulesOf(int destino) {
@@ -90,6 +57,14 @@ ui::DbGrid* grid(TF_DestinoAbateDetalhe& editor) {
     return editorControl<ui::DbGrid>(editor, "grdClassificacaoChile");
 }
 
+// Whether the three buttons are enabled and the grid editable.
+QList<bool> usable(TF_DestinoAbateDetalhe& editor) {
+    QList<bool> states;
+    for (const char* button : {"btnAddClassif", "btnAltClassif", "btnExcluiClassi"})
+        states << editorControl(editor, button)->isEnabled();
+    return states << !grid(editor)->isReadOnly();
+}
+
 void fill(db::Query& rows, const QVariantMap& values) {
     for (auto value = values.begin(); value != values.end(); ++value)
         rows.fieldByName(value.key()).setValue(value.value());
@@ -97,12 +72,7 @@ void fill(db::Query& rows, const QVariantMap& values) {
 
 // Opens the editor of a cell of the current rule and types into it, then Tab leaves it.
 void typeInCell(TF_DestinoAbateDetalhe& editor, int column, const QString& typed) {
-    ui::DbGrid* view = grid(editor);
-    const QModelIndex cell = view->model()->index(rules(editor).Q_ClassChile.recNo(), column);
-    view->setFocus();
-    view->setCurrentIndex(cell);
-    view->edit(cell);
-    auto* input = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QLineEdit* input = test::openChileCell(editor, column);
     QVERIFY(input);
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Delete);
@@ -203,10 +173,10 @@ private slots:
         QFETCH(int, modo);
         QFETCH(QString, message);
         TestDatabase database(backend);
-        insertReferences();
-        setParameters(0, modo);
+        insertChileReferences();
+        test::setChileParameters(0, modo);
         for (int each = 0; each < stored.size(); ++each)
-            insertRule(900 + each, stored[each]);
+            insertChileRule(900 + each, stored[each]);
         const int before = rulesOf(2);
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
@@ -233,7 +203,7 @@ private slots:
     void ruleWrittenAtOnceAndReadBack() {
         QFETCH(Backend, backend);
         TestDatabase database(backend);
-        insertReferences();
+        insertChileReferences();
         ui::FakeDialogs dialogs;
         auto window = test::openListWindow();
         test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
@@ -320,7 +290,7 @@ private slots:
         QFETCH(QVariantMap, expected);
         QFETCH(QStringList, messages);
         TestDatabase database(backend);
-        insertReferences();
+        insertChileReferences();
         insertFullRule();
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
@@ -361,7 +331,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QStringList, expected);
         TestDatabase database(Backend::Sqlite);
-        insertReferences();
+        insertChileReferences();
         insertFullRule();
         TF_PesquisaGlobal5 lookup;
         F_PesquisaGlobal5 = &lookup;
@@ -397,22 +367,97 @@ private slots:
     // disabled; checking it unlocks them at once.
     void switchUnlocksTheGrid() {
         TestDatabase database(Backend::Sqlite);
-        insertReferences();
+        insertChileReferences();
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
         auto window = test::openListWindow();
         QList<bool> states;
-        const auto usable = [&](TF_DestinoAbateDetalhe& editor) {
-            for (const char* button : {"btnAddClassif", "btnAltClassif", "btnExcluiClassi"})
-                states << editorControl(editor, button)->isEnabled();
-            states << !grid(editor)->isReadOnly();
-        };
         test::changeInEditor(*window, "PB", [&](TF_DestinoAbateDetalhe& editor) {
-            usable(editor);
+            states << usable(editor);
             editorControl<ui::DbCheckBox>(editor, "DBCheckBox14")->click();
-            usable(editor);
+            states << usable(editor);
         });
         QCOMPARE(states, QList<bool>({false, false, false, false, true, true, true, true}));
+    }
+
+    // A session that may not change records finds the rules of an origin that uses them
+    // read-only with the three buttons disabled, also after clicking the switch, which stays
+    // editable; no rule is written. The next new record ends that mode: there the switch
+    // unlocks the grid again.
+    void viewOnlyLocksTheRules_data() { test::addBackendRows(); }
+    void viewOnlyLocksTheRules() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        insertChileReferences();
+        insertFullRule();
+        execute(
+            "INSERT INTO VELTA.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "SELECT USER, 0, 1, 0 FROM DUAL");
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = test::openListWindow();
+        QList<bool> states;
+        const auto clickSwitch = [](TF_DestinoAbateDetalhe& editor) {
+            editorControl<ui::DbCheckBox>(editor, "DBCheckBox14")->click();
+        };
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            states << usable(editor);
+            clickSwitch(editor);
+            clickSwitch(editor);
+            QVERIFY(editorControl<ui::DbCheckBox>(editor, "DBCheckBox14")->isChecked());
+            states << usable(editor);
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        });
+        QCOMPARE(states, QList<bool>(8, false));
+        QCOMPARE(rulesOf(2), 1);
+        execute("DELETE FROM VELTA.PERMISSAO_USUARIO");
+        states.clear();
+        bool opened = false;
+        test::ModalWindows newRecord([&](QWidget* shown) {
+            auto* editor = qobject_cast<TF_DestinoAbateDetalhe*>(shown);
+            if (!editor || opened)
+                return;
+            opened = true;
+            clickSwitch(*editor);
+            states << usable(*editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        });
+        window->B_Novo()->click();
+        QVERIFY(opened);
+        QCOMPARE(states, QList<bool>(4, true));
+        QVERIFY(!database.database().inTransaction());
+    }
+
+    // Each cell of a rule shows whole, the longest sex and a long quality description
+    // included: no column is narrower than the texts it shows.
+    void cellsShowWholeTexts() {
+        TestDatabase database(Backend::Sqlite);
+        insertChileReferences();
+        execute(
+            "UPDATE VELTA_PEC.QUALIDADE_CARCACA SET DESCRICAO = 'Gordura excessiva na "
+            "cobertura' WHERE ID_QUALIDADE_CARCACA = 7");
+        insertChileRule(900, {{"ID_IDADE", 501},
+                              {"SEXO", "Q"},
+                              {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                              {"ID_QUALIDADE_CARCACA", 7},
+                              {"CLASSIFICACAO_QUALIDADE", "V"}});
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        auto window = test::openListWindow();
+        QStringList cut;
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            auto* tabs = editorControl<QTabWidget>(editor, "PageControl2");
+            tabs->setCurrentWidget(editorControl(editor, "tabChile"));
+            QApplication::processEvents();
+            ui::DbGrid* view = grid(editor);
+            const QFontMetrics metrics(view->font());
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QString text = view->model()->index(0, column).data().toString();
+                if (view->columnWidth(column) < metrics.horizontalAdvance(text))
+                    cut << text;
+            }
+        });
+        QCOMPARE(cut, QStringList());
     }
 
     // Deleting asks first; Yes deletes the rule in the database at once, No leaves it.
@@ -430,8 +475,8 @@ private slots:
         QFETCH(ui::Answer, answer);
         QFETCH(int, left);
         TestDatabase database(backend);
-        insertReferences();
-        insertRule(900, {{"ID_IDADE", 501}, {"SEXO", "F"}, {"CLASSIFICACAO_IDADE_SEXO", "V"}});
+        insertChileReferences();
+        insertChileRule(900, {{"ID_IDADE", 501}, {"SEXO", "F"}, {"CLASSIFICACAO_IDADE_SEXO", "V"}});
         ui::FakeDialogs dialogs;
         dialogs.script({answer});
         auto window = test::openListWindow();
@@ -469,7 +514,7 @@ private slots:
         QFETCH(QVariantMap, rule);
         QFETCH(QStringList, messages);
         TestDatabase database(backend);
-        insertReferences();
+        insertChileReferences();
         ui::FakeDialogs dialogs;
         dialogs.answerAlways(ui::Answer::No);
         auto window = test::openListWindow();

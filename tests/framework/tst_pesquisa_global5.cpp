@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "ModalWindows.h"
@@ -18,7 +20,7 @@
 #include "framework/SqlText.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/Guard.h"
+#include "support/RecordedErrors.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -63,17 +65,6 @@ struct SampleDatabase {
 int sampleRows() {
     return test::scalar("SELECT COUNT(*) FROM VELTA.AMOSTRA").toInt();
 }
-
-// Records the exceptions that reach the exception event while it lives.
-class RecordedErrors {
-public:
-    RecordedErrors() {
-        ui::Guard::setExceptionHandler(
-            [this](QObject*, const std::exception& error) { messages << error.what(); });
-    }
-    ~RecordedErrors() { ui::Guard::clearExceptionHandler(); }
-    QStringList messages;
-};
 
 template <typename Widget>
 Widget* control(QWidget* dialog, const char* name) {
@@ -369,7 +360,7 @@ private slots:
         QFETCH(QString, caseOption);
         QFETCH(QList<int>, codes);
         SampleDatabase sample(backend);
-        RecordedErrors errors;
+        test::RecordedErrors errors;
         TF_PesquisaGlobal5 dialog;
         QList<int> shown;
         QStringList sql;
@@ -473,7 +464,7 @@ private slots:
     // dialog stays open and the cursor is the normal one again.
     void failedSearchRestoresTheCursor() {
         SampleDatabase sample(Backend::Sqlite);
-        RecordedErrors errors;
+        test::RecordedErrors errors;
         TF_PesquisaGlobal5 dialog;
         bool stayedOpen = false;
         bool cursorBack = false;
@@ -510,6 +501,46 @@ private slots:
         QVERIFY(minuscula);
         QVERIFY(localizaEnabled);
         QCOMPARE(codes.size(), 11);
+    }
+
+    // Every code and description of the rows read shows whole, in both dialogs: no column is
+    // narrower than its longest text, and the columns fill the grid's width.
+    void columnsShowWholeTexts_data() {
+        QTest::addColumn<bool>("variant2");
+        QTest::newRow("TF_PesquisaGlobal5") << false;
+        QTest::newRow("TF_PesquisaGlobal2") << true;
+    }
+    void columnsShowWholeTexts() {
+        QFETCH(bool, variant2);
+        SampleDatabase sample(Backend::Sqlite);
+        test::execute(
+            "INSERT INTO VELTA.AMOSTRA (ID, NOME) VALUES (123456789, "
+            "'Temperatura fora do padrão de resfriamento')");
+        QList<int> shortBy;
+        bool filled = false;
+        const auto measure = [&](ui::DbGrid* grid) {
+            const QFontMetrics metrics(grid->font());
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                int widest = 0;
+                for (int row = 0; row < grid->model()->rowCount(); ++row)
+                    widest =
+                        std::max(widest, metrics.horizontalAdvance(
+                                             grid->model()->index(row, column).data().toString()));
+                shortBy << std::max(0, widest - grid->columnWidth(column));
+            }
+            filled = grid->horizontalHeader()->length() >= grid->viewport()->width();
+        };
+        if (variant2) {
+            TF_PesquisaGlobal2 dialog;
+            openLookup<TF_PesquisaGlobal2>(
+                dialog, [&](TF_PesquisaGlobal2& shown) { measure(shown.DBGrid1()); }, sampleSql, 1,
+                2, 3, pgWordSearch);
+        } else {
+            TF_PesquisaGlobal5 dialog;
+            openSample(dialog, [&](TF_PesquisaGlobal5& shown) { measure(shown.DBGrid1()); });
+        }
+        QCOMPARE(shortBy, QList<int>({0, 0}));
+        QVERIFY(filled);
     }
 
     // The older dialog: "Contendo" first, the ROWID column listed, a single row left for the

@@ -10,8 +10,8 @@
 #include "ModalWindows.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/Guard.h"
 #include "support/FakeDialogs.h"
+#include "support/RecordedErrors.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -33,17 +33,6 @@ struct SampleDatabase {
 
 const QString markedSql = QStringLiteral("SELECT 0 SEL, ID, NOME FROM VELTA.AMOSTRA");
 const QString statusSql = QStringLiteral("SELECT ID, NOME, QUANTIDADE ATIVO FROM VELTA.AMOSTRA");
-
-// Records the exceptions that reach the exception event while it lives.
-class RecordedErrors {
-public:
-    RecordedErrors() {
-        ui::Guard::setExceptionHandler(
-            [this](QObject*, const std::exception& error) { messages << error.what(); });
-    }
-    ~RecordedErrors() { ui::Guard::clearExceptionHandler(); }
-    QStringList messages;
-};
 
 template <typename Widget>
 Widget* control(QWidget* dialog, const char* name) {
@@ -108,7 +97,12 @@ private slots:
             for (int item = 0; item < columnList->count(); ++item)
                 columns << columnList->itemText(item);
             checkColumnShown = !shown.cxGrid1()->isColumnHidden(0);
+            // Shown, each with its picture.
             buttonsShown = control<QWidget>(&shown, "pnlMultiplasSelecao")->isVisible();
+            for (const char* button :
+                 {"b_SelecionarTodos", "b_DesmarcarTodos", "b_InverterSelecao"})
+                buttonsShown =
+                    buttonsShown && !control<QToolButton>(&shown, button)->icon().isNull();
             for (int row : {4, 0, 2})
                 mark(shown, row);
             shown.B_OK()->click();
@@ -287,7 +281,7 @@ private slots:
     void statusFilterFromTheStatement() {
         QFETCH(Backend, backend);
         SampleDatabase sample(backend);
-        RecordedErrors errors;
+        test::RecordedErrors errors;
         TF_PesquisaGlobal5Report dialog;
         dialog.parametrosPesquisa.Sql = statusSql;
         dialog.parametrosPesquisa.EscondeCheckAtivoInativo = true;
@@ -316,7 +310,7 @@ private slots:
     void refusedStatementGivesNoListAndNoMessage() {
         QFETCH(Backend, backend);
         SampleDatabase sample(backend);
-        RecordedErrors errors;
+        test::RecordedErrors errors;
         ui::FakeDialogs dialogs;
         TF_PesquisaGlobal5Report dialog;
         dialog.parametrosPesquisa.Sql = "SELECT NADA FROM VELTA.AMOSTRA";

@@ -1,9 +1,9 @@
 // Hostile text through every input of the register that reaches SQL, driven through the
 // real windows on both databases: the editor's text fields, its code inputs and stop time,
-// the lookups' search text, the filter builder's values and DENTRO lists, a saved filter's
-// name, the list's title clicks and the export path. Each value is stored or found as typed,
-// or refused with the system's own message; no database error reaches the user, and no
-// table changes beyond the row the input is for.
+// the typed cells of its Chile rules, the lookups' search text, the filter builder's values
+// and DENTRO lists, a saved filter's name, the list's title clicks and the export path. Each
+// value is stored or found as typed, or refused with the system's own message; no database
+// error reaches the user, and no table changes beyond the row the input is for.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,10 +17,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
+#include "../destinations/ChileRules.h"
 #include "../destinations/EditorHarness.h"
 #include "../framework/ModalWindows.h"
 #include "TableDigests.h"
+#include "destinations/ClassificacaoChile.h"
 #include "destinations/U_DestinoAbate.h"
 #include "destinations/U_DestinoAbateDetalhe.h"
 #include "framework/C_FiltroGlobal2.h"
@@ -71,6 +74,18 @@ const QList<std::pair<const char*, QString>>& hostileValues() {
         {"emoji",
          QString::fromUtf8("\U0001F402\U0001F969 \U0001F468\u200D\U0001F469\u200D\U0001F467")},
         {"impossible date", "31/02/2025"},
+    };
+    return values;
+}
+
+// Texts that a number reading may take for a number although they name none: not a number,
+// the infinities and a number too large for a double.
+const QList<std::pair<const char*, QString>>& numberLikeValues() {
+    static const QList<std::pair<const char*, QString>> values{
+        {"not a number", "nan"},
+        {"infinity", "inf"},
+        {"minus infinity", "-INF"},
+        {"overflow", "1e999"},
     };
     return values;
 }
@@ -553,8 +568,73 @@ private slots:
         }
     }
 
-    // Not driven yet: the cells of the Chile classification grid, which is not part of the
-    // editor in this tree. They belong here, driven like the editor's text fields.
+    // A cell of the Chile rules typed into on a stored rule of every part (age 1, female,
+    // class V, weights 100 to 200, class C, quality 7, class V), which is then posted: a code
+    // that reads as no known code is refused with its message and the rule then with the
+    // missing part's; a weight that is no number is refused by its field. Nothing is written.
+    void chileCells_data() {
+        addHostileColumns();
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList idade{"Idade não localizada no Sistema! ",
+                                "Atenção! É Necessário informar a Idade! "};
+        const QStringList qualidade{"Qualidade não localizada no Sistema! ",
+                                    "Atenção! É Necessário informar a Qualidade! "};
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& [name, value] : hostileValues() + numberLikeValues())
+                for (const auto& [cell, column, messages] :
+                     {std::tuple{"idade", int(TClassificacaoChile::ColunaIdade), idade},
+                      std::tuple{"peso inicial", int(TClassificacaoChile::ColunaPesoInicial),
+                                 QStringList()},
+                      std::tuple{"peso final", TClassificacaoChile::ColunaPesoInicial + 1,
+                                 QStringList()},
+                      std::tuple{"qualidade", int(TClassificacaoChile::ColunaQualidade),
+                                 qualidade}})
+                    QTest::newRow(qPrintable(prefix + cell + "/" + name))
+                        << backend << value << column << messages;
+        });
+    }
+    void chileCells() {
+        QFETCH(Backend, backend);
+        QFETCH(QString, value);
+        QFETCH(int, column);
+        QFETCH(QStringList, messages);
+        TestDatabase database(backend);
+        test::insertChileReferences();
+        test::setChileParameters(1, 0);
+        test::insertChileRule(900, {{"ID_IDADE", 501},
+                                    {"SEXO", "F"},
+                                    {"CLASSIFICACAO_IDADE_SEXO", "V"},
+                                    {"PESO_INICIAL", 100},
+                                    {"PESO_FINAL", 200},
+                                    {"CLASSIFICACAO_PESO", "C"},
+                                    {"ID_QUALIDADE_CARCACA", 7},
+                                    {"CLASSIFICACAO_QUALIDADE", "V"}});
+        const TableDigests before = digests(database);
+        ui::FakeDialogs dialogs;
+        dialogs.answerAlways(ui::Answer::No);
+        test::RecordedErrors errors;
+        auto window = test::openListWindow();
+        QString held;
+        test::changeInEditor(*window, "PA", [&](TF_DestinoAbateDetalhe& editor) {
+            QLineEdit* input = test::openChileCell(editor, column);
+            QVERIFY(input);
+            paste(input, value);
+            held = input->text();
+            QTest::keyClick(input, Qt::Key_Tab);
+            control<QToolButton>(editor, "btnAltClassif")->click();
+            db::Query& rules = editor.classificacaoChile().Q_ClassChile;
+            if (rules.state() != db::DataSetState::Browse)
+                rules.cancel();
+            editor.B_Sair()->click();
+        });
+        QVERIFY(!held.isEmpty());
+        const QString noNumber =
+            QString("'%1' is not a valid floating point value").arg(held).section(QChar(0), 0, 0);
+        QCOMPARE(errors.messages, messages.isEmpty() ? QStringList{noNumber} : QStringList());
+        QCOMPARE(dialogs.texts(), messages);
+        QCOMPARE(digests(database).changedSince(before), QStringList());
+    }
 };
 
 QTEST_MAIN(TestHostileInput)
