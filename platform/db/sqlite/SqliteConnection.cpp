@@ -10,6 +10,7 @@
 #include "SqliteSpelling.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/RoleCheck.h"
 #include "platform/db/Value.h"
 
 namespace db::sqlite {
@@ -317,6 +318,8 @@ public:
     const Dialect& dialect() const override { return dialect_; }
 
     std::unique_ptr<Cursor> prepare(const NativeStatement& statement) override {
+        if (statement.roleCheck)
+            return prepareRoleCheck(*this, statement);
         const QByteArray sql = statement.sql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)

@@ -142,9 +142,6 @@ private slots:
             << "select id from velta_pec.destino_abate where id = :OLD_ID for update"
             << "SELECT \"ID\" FROM [VELTA_PEC/DESTINO_ABATE] WHERE \"ID\" = @p1 LOCK()"
             << QStringList{"OLD_ID"};
-        QTest::newRow("role password bound")
-            << "SET ROLE velta_user IDENTIFIED BY :senha"
-            << "SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)" << QStringList{"senha"};
     }
     void everyNativePieceComesFromTheSpelling() {
         QFETCH(QString, sql);
@@ -156,6 +153,36 @@ private slots:
         QCOMPARE(translation.statements.size(), size_t(1));
         QCOMPARE(translation.statements.front().sql, native);
         QCOMPARE(translation.statements.front().paramNames, params);
+    }
+
+    // SET ROLE becomes a role check whose native statements hold no password: the password
+    // is bound to the check, or kept from the text for it.
+    void roleCheckSendsNoPassword_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("params");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("bound") << "SET ROLE velta_user IDENTIFIED BY :senha" << QStringList{"senha"}
+                               << "";
+        QTest::newRow("in the text")
+            << "set role \"Velta_User\" identified by Segredo9;" << QStringList{} << "Segredo9";
+    }
+    void roleCheckSendsNoPassword() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, params);
+        QFETCH(QString, password);
+        const MarkedSpelling spelling;
+        const db::Dialect dialect(spelling);
+        const db::Dialect::Translation& translation = dialect.translate(sql);
+        QCOMPARE(translation.statements.size(), size_t(1));
+        const db::NativeStatement& statement = translation.statements.front();
+        QVERIFY(statement.roleCheck);
+        QCOMPARE(statement.sql, QString());
+        QCOMPARE(statement.paramNames, params);
+        QCOMPARE(statement.roleCheck->challenge,
+                 QString("SELECT call:VELTA/SAL_PAPEL('VELTA_USER'), call:VELTA/DESAFIO_PAPEL()"));
+        QCOMPARE(statement.roleCheck->answer,
+                 QString("SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)"));
+        QCOMPARE(statement.roleCheck->password, password);
     }
 
     // Nesting beyond a sane depth is refused with an error, never a crash, however deep.
