@@ -45,6 +45,12 @@ public:
     QString rowLock() const override { return "LOCK()"; }
 };
 
+// The native statements that the rewriter makes of sql with the marked spelling.
+std::vector<db::NativeStatement> markedStatements(const QString& sql) {
+    const MarkedSpelling spelling;
+    return db::Dialect(spelling).translate(sql).statements;
+}
+
 QString nested(int depth, const QString& open, const QString& inner, const QString& close) {
     return open.repeated(depth) + inner + close.repeated(depth);
 }
@@ -147,12 +153,10 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, native);
         QFETCH(QStringList, params);
-        const MarkedSpelling spelling;
-        const db::Dialect dialect(spelling);
-        const db::Dialect::Translation& translation = dialect.translate(sql);
-        QCOMPARE(translation.statements.size(), size_t(1));
-        QCOMPARE(translation.statements.front().sql, native);
-        QCOMPARE(translation.statements.front().paramNames, params);
+        const std::vector<db::NativeStatement> statements = markedStatements(sql);
+        QCOMPARE(statements.size(), size_t(1));
+        QCOMPARE(statements.front().sql, native);
+        QCOMPARE(statements.front().paramNames, params);
     }
 
     // SET ROLE becomes a role check whose native statements hold no password: the password
@@ -170,11 +174,9 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QStringList, params);
         QFETCH(QString, password);
-        const MarkedSpelling spelling;
-        const db::Dialect dialect(spelling);
-        const db::Dialect::Translation& translation = dialect.translate(sql);
-        QCOMPARE(translation.statements.size(), size_t(1));
-        const db::NativeStatement& statement = translation.statements.front();
+        const std::vector<db::NativeStatement> statements = markedStatements(sql);
+        QCOMPARE(statements.size(), size_t(1));
+        const db::NativeStatement& statement = statements.front();
         QVERIFY(statement.roleCheck);
         QCOMPARE(statement.sql, QString());
         QCOMPARE(statement.paramNames, params);
