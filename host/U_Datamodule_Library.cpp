@@ -13,8 +13,9 @@
 
 namespace {
 
-// The role password is bound to the role check, never written into the statement, so it
-// may hold any character; only an empty one is refused before the database sees it.
+// The role password is bound to the role check, never written into the statement, and the
+// check sends the database only a proof of it, so it may hold any character; an empty one is
+// refused before the check runs.
 QString checkedRolePassword(const QString& password) {
     if (password.isEmpty())
         throw db::Error(

@@ -269,25 +269,30 @@ private:
         return {QStringLiteral("SELECT ") + call.text, params_};
     }
 
-    // SET ROLE role IDENTIFIED BY :password becomes a call of the routine that checks the
-    // password. The module binds the password, so that it never stands in the native text.
+    // SET ROLE role IDENTIFIED BY password becomes a role check: the calls of the routines
+    // that hand out a challenge and take the proof. The password stands in neither.
     NativeStatement setRole() {
         pos_ += 2;
         params_.clear();
-        const QString role = takeRoleWord("expected a role name");
+        const QString role = Spelling::textLiteral(takeRoleWord("expected a role name").toUpper());
         if (!atWord("IDENTIFIED") || !wordAt(pos_ + 1, "BY"))
             failRole("expected IDENTIFIED BY");
         pos_ += 2;
-        const QString password = atEnd() || tokens_[pos_].kind != TokenKind::Parameter
-                                     ? Spelling::textLiteral(takeRoleWord("expected a password"))
-                                     : parameter(tokens_[pos_++].text);
+        RoleCheckSql check;
+        if (!atEnd() && tokens_[pos_].kind == TokenKind::Parameter)
+            parameter(tokens_[pos_++].text);
+        else
+            check.password = takeRoleWord("expected a password");
         while (atSymbol(";"))
             ++pos_;
         if (!atEnd())
             failRole("text after the password");
-        const QString call = spelling_.routineName("VELTA", "SET_ROLE") + "(" +
-                             Spelling::textLiteral(role.toUpper()) + ", " + password + ")";
-        return {QStringLiteral("SELECT ") + call, params_};
+        check.challenge = QStringLiteral("SELECT ") + spelling_.routineName("VELTA", "SAL_PAPEL") +
+                          "(" + role + "), " + spelling_.routineName("VELTA", "DESAFIO_PAPEL") +
+                          "()";
+        check.answer = QStringLiteral("SELECT ") + spelling_.routineName("VELTA", "SET_ROLE") +
+                       "(" + role + ", " + spelling_.parameter(1) + ")";
+        return {QString(), params_, {}, check};
     }
 
     QString takeRoleWord(const char* why) {

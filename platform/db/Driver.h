@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "FieldType.h"
 #include "PackedRow.h"
@@ -14,6 +15,14 @@ namespace db {
 class Dialect;
 class Spelling;
 
+// The native statements of a role check: challenge answers the role's salt and a fresh
+// challenge, answer takes the proof as its one parameter and enables the role or fails.
+struct RoleCheckSql {
+    QString challenge;
+    QString answer;
+    QString password;  // as the text gives it; empty when a parameter holds it
+};
+
 // One native statement as the driver prepares it: native SQL whose positional
 // parameters (1-based, ?N on SQLite, $N on PostgreSQL) stand for paramNames[N-1]; a name
 // stands at each position where the parameter occurs. dateColumns are the result columns,
@@ -22,6 +31,10 @@ struct NativeStatement {
     QString sql;
     QStringList paramNames;
     QList<int> dateColumns = {};
+    // Set on SET ROLE role IDENTIFIED BY password, whose sql is empty: the connection runs it
+    // as a role check (RoleCheck.h), and paramNames name the password when the text does not
+    // give it.
+    std::optional<RoleCheckSql> roleCheck = std::nullopt;
 };
 
 // A prepared native statement on a connection. Values are bound by position (1-based);

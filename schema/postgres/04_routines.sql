@@ -1,14 +1,51 @@
 -- Stored routines the module calls. A package routine PKG.ROUTINE is the function
 -- "SCHEMA"."PKG__ROUTINE". Session state lives in custom settings of the session:
--- velta.papel (the enabled role), velta.empresa (the current company), velta.nls_*.
+-- velta.desafio_papel (the role check's challenge), velta.papel (the enabled role),
+-- velta.empresa (the current company), velta.nls_*.
 
--- Enables a role after checking its password against the salted hash kept for it.
-CREATE FUNCTION "VELTA"."SET_ROLE"(p_papel text, p_senha text) RETURNS void
+-- The role check never receives the password: the program asks for the role's salt and a
+-- fresh challenge, and answers SHA-256(hash || challenge) in hexadecimal, hash being the
+-- hexadecimal SHA-256 of the salt followed by the password, as "PAPEL_SENHA" keeps it.
+-- The session keeps its challenge in velta.desafio_papel as NUMBER:CHALLENGE, NUMBER being
+-- the draw of SQ_DESAFIO_PAPEL that came with it: a challenge holds only while it is the
+-- session's last draw, and a check draws again, which no rollback undoes, so it is used once.
+CREATE SEQUENCE "VELTA"."SQ_DESAFIO_PAPEL";
+
+CREATE FUNCTION "VELTA"."SAL_PAPEL"(p_papel text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT p."SALT" FROM "VELTA"."PAPEL_SENHA" p WHERE upper(p."ROLE_NAME") = upper(p_papel)
+$$;
+
+-- A new challenge replaces the one before.
+CREATE FUNCTION "VELTA"."DESAFIO_PAPEL"() RETURNS text
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_confere boolean;
+    v_desafio text := encode(sha256(convert_to(gen_random_uuid()::text || gen_random_uuid()::text,
+                                               'UTF8')), 'hex');
 BEGIN
-    SELECT lower(p."HASH") = encode(sha256(convert_to(p."SALT" || p_senha, 'UTF8')), 'hex')
+    PERFORM set_config('velta.desafio_papel',
+                       nextval('"VELTA"."SQ_DESAFIO_PAPEL"') || ':' || v_desafio, false);
+    RETURN v_desafio;
+END
+$$;
+
+-- Enables the role when the proof answers the session's challenge, which the check uses up,
+-- right or wrong.
+CREATE FUNCTION "VELTA"."SET_ROLE"(p_papel text, p_prova text) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_guardado text := coalesce(current_setting('velta.desafio_papel', true), '');
+    v_desafio  text := split_part(v_guardado, ':', 2);
+    v_vigente  boolean := false;
+    v_confere  boolean;
+BEGIN
+    IF v_desafio <> '' THEN
+        v_vigente := split_part(v_guardado, ':', 1) =
+                     currval('"VELTA"."SQ_DESAFIO_PAPEL"')::text;
+        PERFORM nextval('"VELTA"."SQ_DESAFIO_PAPEL"');
+    END IF;
+    SELECT v_vigente AND p_prova = encode(sha256(convert_to(lower(p."HASH") || v_desafio,
+                                                            'UTF8')), 'hex')
       INTO v_confere
       FROM "VELTA"."PAPEL_SENHA" p
      WHERE upper(p."ROLE_NAME") = upper(p_papel);

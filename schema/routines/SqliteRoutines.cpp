@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 #include "platform/db/Error.h"
 
@@ -150,6 +152,8 @@ SqliteRoutines::SqliteRoutines(sqlite3* db, QString sessionUser)
         Function function;
     };
     const Registration registrations[] = {
+        {"VELTA__SAL_PAPEL", 1, false, &invoke<&SqliteRoutines::salPapel>},
+        {"VELTA__DESAFIO_PAPEL", 0, false, &invoke<&SqliteRoutines::desafioPapel>},
         {"VELTA__SET_ROLE", 2, false, &invoke<&SqliteRoutines::setRole>},
         {"VELTA__SET_NLS_PARAMETERS", 0, false, &invoke<&SqliteRoutines::setNlsParameters>},
         {"VELTA__PKG_VELTA__SET_EMPRESA", 1, false, &invoke<&SqliteRoutines::setEmpresa>},
@@ -223,15 +227,36 @@ void SqliteRoutines::unregisterFunctions() {
     registered_.clear();
 }
 
-// The role is enabled when SHA-256 of its salt followed by the password matches its hash.
+// The role check never receives the password: the program asks for the role's salt and a
+// fresh challenge, and answers SHA-256(hash || challenge) in hexadecimal, hash being the
+// hexadecimal SHA-256 of the salt followed by the password, as VELTA.PAPEL_SENHA keeps it.
+QVariant SqliteRoutines::salPapel(const QVariantList& args) {
+    InnerStatement statement(db_,
+                             R"(SELECT SALT FROM "VELTA.PAPEL_SENHA" WHERE UPPER(ROLE_NAME) = ?1)");
+    statement.bind(1, args[0].toString().toUpper());
+    return statement.next() ? statement.value(0) : QVariant();
+}
+
+// A new challenge replaces the one before; each is good for one check.
+QVariant SqliteRoutines::desafioPapel(const QVariantList&) {
+    QByteArray random(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()),
+                                          random.size() / sizeof(quint32));
+    challenge_ = QString::fromLatin1(random.toHex());
+    return challenge_;
+}
+
+// The role is enabled when the proof answers the session's challenge, which the check uses up,
+// right or wrong.
 QVariant SqliteRoutines::setRole(const QVariantList& args) {
     const QString role = args[0].toString().toUpper();
-    InnerStatement statement(
-        db_, R"(SELECT SALT, HASH FROM "VELTA.PAPEL_SENHA" WHERE UPPER(ROLE_NAME) = ?1)");
+    const QString challenge = std::exchange(challenge_, QString());
+    InnerStatement statement(db_,
+                             R"(SELECT HASH FROM "VELTA.PAPEL_SENHA" WHERE UPPER(ROLE_NAME) = ?1)");
     statement.bind(1, role);
-    const bool matches = !args[1].isNull() && statement.next() &&
-                         sha256Hex(statement.value(0).toString() + args[1].toString()) ==
-                             statement.value(1).toString().toLower();
+    const bool matches =
+        !challenge.isEmpty() && !args[1].isNull() && statement.next() &&
+        sha256Hex(statement.value(0).toString().toLower() + challenge) == args[1].toString();
     if (!matches) {
         throw Error(QStringLiteral("Senha inválida para o papel %1").arg(role));
     }

@@ -16,8 +16,8 @@ namespace schema {
 
 // The shared database's stored routines on one SQLite connection: C++ functions registered
 // under their native names (SCHEMA__PACKAGE__ROUTINE) with this object as their user data.
-// It holds the session state the routines keep (enabled role, current company), so the
-// connection keeps it as long as it is open.
+// It holds the session state the routines keep (role check challenge, enabled role, current
+// company), so the connection keeps it as long as it is open.
 class SqliteRoutines : public db::sqlite::ConnectionExtension {
 public:
     SqliteRoutines(sqlite3* db, QString sessionUser);
@@ -43,6 +43,8 @@ private:
                           Function function);
     void unregisterFunctions();
 
+    QVariant salPapel(const QVariantList& args);
+    QVariant desafioPapel(const QVariantList& args);
     QVariant setRole(const QVariantList& args);
     QVariant setNlsParameters(const QVariantList& args);
     QVariant setEmpresa(const QVariantList& args);
@@ -62,6 +64,7 @@ private:
     std::vector<std::pair<const char*, int>> registered_;  // name and argument count
     QString sessionUser_;
     QString role_;
+    QString challenge_;  // of the role check, until a check uses it
     QVariant empresa_;
 };
 

@@ -1,5 +1,7 @@
 #include "SaveAttempts.h"
 
+#include <QTest>
+
 #include "destinations/DestinoAbateProcedencias.h"
 #include "destinations/U_DestinoAbateDetalhe.h"
 #include "platform/db/Error.h"
@@ -79,6 +81,45 @@ QStringList shownErrors(const ui::FakeDialogs& dialogs, const std::function<void
     const qsizetype before = dialogs.texts().size();
     ui::Guard::run(nullptr, action);
     return errors.messages + dialogs.texts().mid(before);
+}
+
+void addSaveCaseRows() {
+    QTest::addColumn<SaveCase>("kind");
+    QTest::newRow("new destination with origins") << SaveCase::NewDestination;
+    QTest::newRow("new origin with its codes") << SaveCase::NewOrigin;
+    QTest::newRow("change") << SaveCase::Change;
+    QTest::newRow("delete") << SaveCase::Delete;
+}
+
+void saveUnderEveryFault(SaveAttempts& attempts, const ui::FakeDialogs& dialogs,
+                         const FaultPoints& faults, const db::Database& database,
+                         const std::function<void()>& afterFault) {
+    for (int n = 1;; ++n) {
+        const QString point = QStringLiteral("fault point %1: ").arg(n);
+        attempts.prepare();
+        faults.failAt(n);
+        const QStringList shown = shownErrors(dialogs, [&] { attempts.save(); });
+        const bool fired = faults.fired();
+        faults.failAt(0);
+        if (!fired) {
+            QVERIFY2(shown.isEmpty(), qPrintable(point + shown.join(" | ")));
+            QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
+            QVERIFY(n > 1);
+            qInfo("%d fault points", n - 1);
+            return;
+        }
+        QVERIFY2(shown.size() == 1, qPrintable(point + shown.join(" | ")));
+        QVERIFY2(attempts.stored() == "none", qPrintable(point + attempts.stored()));
+        QVERIFY2(attempts.pending(), qPrintable(point + "the change was lost"));
+        QVERIFY2(!database.inTransaction(), qPrintable(point));
+        if (afterFault)
+            afterFault();
+        if (QTest::currentTestFailed())
+            return;
+
+        attempts.save();
+        QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
+    }
 }
 
 SaveAttempts::SaveAttempts(SaveCase kind)

@@ -29,14 +29,6 @@ QString integrity(test::TestDatabase& database) {
     return check->fetch() ? check->value(0).toString() : QString();
 }
 
-void addSaveCases() {
-    QTest::addColumn<SaveCase>("kind");
-    QTest::newRow("new destination with origins") << SaveCase::NewDestination;
-    QTest::newRow("new origin with its codes") << SaveCase::NewOrigin;
-    QTest::newRow("change") << SaveCase::Change;
-    QTest::newRow("delete") << SaveCase::Delete;
-}
-
 }  // namespace
 
 class TestDiskFaults : public QObject {
@@ -70,37 +62,19 @@ private slots:
         dialogs.answerAlways(ui::Answer::No);
         test::SaveAttempts attempts(kind);
 
-        // Each write (or sync) in turn, until the save no longer gets as far: a later save
-        // may write less, as the first change stores a row that the later ones update.
-        for (int n = 1;; ++n) {
-            const QString point = QStringLiteral("fault at %1: ").arg(n);
-            attempts.prepare();
-            disk.failAt(n, fault);
-            const QStringList shown = test::shownErrors(dialogs, [&] { attempts.save(); });
-            const bool fired = disk.fired();
-            disk.clear();
-            if (!fired) {
-                QVERIFY2(shown.isEmpty(), qPrintable(point + shown.join(" | ")));
-                QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
-                QVERIFY(n > 1);
-                qInfo("%d fault points", n - 1);
-                break;
-            }
-            QVERIFY2(shown.size() == 1, qPrintable(point + shown.join(" | ")));
-            QVERIFY2(attempts.stored() == "none", qPrintable(point + attempts.stored()));
-            QVERIFY2(attempts.pending(), qPrintable(point + "the change was lost"));
-            QVERIFY2(!database.database().inTransaction(), qPrintable(point));
-            QCOMPARE(integrity(database), QString("ok"));
-
-            attempts.save();
-            QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
-        }
+        // Each write (or sync) in turn.
+        const test::FaultPoints writes{[&](int n) { n > 0 ? disk.failAt(n, fault) : disk.clear(); },
+                                       [&] { return disk.fired(); }};
+        test::saveUnderEveryFault(attempts, dialogs, writes, database.database(),
+                                  [&] { QCOMPARE(integrity(database), QString("ok")); });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(integrity(database), QString("ok"));
     }
 
     // A file the user may not write: the new record cannot even draw its key; a change or a
     // delete is refused at the save and waits in the list.
-    void readOnlyFileRefusesTheSave_data() { addSaveCases(); }
+    void readOnlyFileRefusesTheSave_data() { test::addSaveCaseRows(); }
     void readOnlyFileRefusesTheSave() {
         QFETCH(SaveCase, kind);
         DiskFaults& disk = DiskFaults::install();

@@ -33,8 +33,7 @@ public:
     SessionKiller(const SessionKiller&) = delete;
     SessionKiller& operator=(const SessionKiller&) = delete;
 
-    // Counts requests from now on, ending nothing.
-    void count() { killAt(0); }
+    // Ends the session before the n-th request from now on; none when n is 0.
     void killAt(int n) {
         requests_ = 0;
         target_ = n;
@@ -100,13 +99,7 @@ private slots:
         QCOMPARE(test::sampleNames(), QStringList{"x"});
     }
 
-    void saveSurvivesEveryLostConnection_data() {
-        QTest::addColumn<SaveCase>("kind");
-        QTest::newRow("new destination with origins") << SaveCase::NewDestination;
-        QTest::newRow("new origin with its codes") << SaveCase::NewOrigin;
-        QTest::newRow("change") << SaveCase::Change;
-        QTest::newRow("delete") << SaveCase::Delete;
-    }
+    void saveSurvivesEveryLostConnection_data() { test::addSaveCaseRows(); }
     void saveSurvivesEveryLostConnection() {
         QFETCH(SaveCase, kind);
         if (!test::postgresAvailable())
@@ -118,30 +111,10 @@ private slots:
         test::SaveAttempts attempts(kind);
         SessionKiller killer(database);
 
-        // Each request in turn, until the save no longer gets as far: a later save may send
-        // fewer, as the first change stores a row that the later ones update.
-        for (int n = 1;; ++n) {
-            const QString point = QStringLiteral("before request %1: ").arg(n);
-            attempts.prepare();
-            killer.killAt(n);
-            const QStringList shown = test::shownErrors(dialogs, [&] { attempts.save(); });
-            const bool fired = killer.fired();
-            killer.count();
-            if (!fired) {
-                QVERIFY2(shown.isEmpty(), qPrintable(point + shown.join(" | ")));
-                QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
-                QVERIFY(n > 1);
-                qInfo("%d fault points", n - 1);
-                break;
-            }
-            QVERIFY2(shown.size() == 1, qPrintable(point + shown.join(" | ")));
-            QVERIFY2(attempts.stored() == "none", qPrintable(point + attempts.stored()));
-            QVERIFY2(attempts.pending(), qPrintable(point + "the change was lost"));
-            QVERIFY2(!database.database().inTransaction(), qPrintable(point));
-
-            attempts.save();
-            QVERIFY2(attempts.stored() == "all", qPrintable(point + attempts.stored()));
-        }
+        // Each request in turn.
+        const test::FaultPoints requests{[&](int n) { killer.killAt(n); },
+                                         [&] { return killer.fired(); }};
+        test::saveUnderEveryFault(attempts, dialogs, requests, database.database());
     }
 };
 

@@ -1,8 +1,8 @@
-// Secrets stay secret: the role password and the sign-in password of a connection the module
-// opens by itself appear in no error text, no message of the program, no clipboard text, no
-// settings file that others may read and, on PostgreSQL, no line of the server's log, which
-// records every statement (log_statement = all). The module connects, saves, fails a save,
-// and is refused a wrong role password and, on PostgreSQL, a wrong sign-in password.
+// Secrets stay secret: the role password, its stored hash and the sign-in password of a
+// connection the module opens by itself appear in no error text, no message of the program, no
+// clipboard text, no settings file that others may read and, on PostgreSQL, no line of the server's
+// log, which records every statement (log_statement = all). The module connects, saves, fails a
+// save, and is refused a wrong role password and, on PostgreSQL, a wrong sign-in password.
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -84,22 +84,74 @@ QString errorOf(const std::function<void()>& act) {
     return QString();
 }
 
-void storeRoleHash(const QString& password) {
-    db::Statement statement(QStringLiteral("Host"));
-    statement.setSql({"INSERT INTO VELTA.PAPEL_SENHA (ROLE_NAME, SALT, HASH)",
-                      "VALUES ('VELTA_USER', 'sal', :hash)"});
-    statement.param("hash").setAsString(QString::fromLatin1(
-        QCryptographicHash::hash(("sal" + password).toUtf8(), QCryptographicHash::Sha256).toHex()));
-    statement.execute();
+QString sha256Hex(const QString& text) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-// A login role with the password, made without the statement reaching the server's log.
+// What the test sets up with secrets in it, run without its statements reaching the server's
+// log.
+void unlogged(TestDatabase& database, const std::function<void()>& setUp) {
+    const bool postgres = database.backend() == Backend::Postgres;
+    if (postgres)
+        database.connection().exec(QStringLiteral("SET log_statement = 'none'"));
+    setUp();
+    if (postgres)
+        database.connection().exec(QStringLiteral("RESET log_statement"));
+}
+
+// Stores the role password as the database keeps it: the hash of the salt "sal" followed by
+// the password, which it returns.
+QString storeRoleHash(const QString& alias, const QString& password) {
+    const QString hash = sha256Hex("sal" + password);
+    db::Statement statement(alias);
+    statement.setSql({"INSERT INTO VELTA.PAPEL_SENHA (ROLE_NAME, SALT, HASH)",
+                      "VALUES ('VELTA_USER', 'sal', :hash)"});
+    statement.param("hash").setAsString(hash);
+    statement.execute();
+    return hash;
+}
+
+// A login role with the password.
 void createLoginRole(db::Connection& connection, const QString& password) {
-    connection.exec(QStringLiteral("SET log_statement = 'none'"));
     connection.exec(QStringLiteral("DROP ROLE IF EXISTS ") + kLoginRole);
     connection.exec(QStringLiteral("CREATE ROLE ") + kLoginRole +
                     QStringLiteral(" LOGIN SUPERUSER PASSWORD '") + password + "'");
-    connection.exec(QStringLiteral("RESET log_statement"));
+}
+
+struct Challenge {
+    QString salt;
+    QString nonce;
+};
+
+// The role's salt and a fresh challenge, from the session of the database named alias.
+Challenge askChallenge(const QString& alias) {
+    db::Statement statement(alias);
+    statement.setSql(
+        {"SELECT VELTA.SAL_PAPEL('VELTA_USER') SAL, VELTA.DESAFIO_PAPEL() DESAFIO FROM DUAL"});
+    statement.open();
+    return {statement.fieldByName("SAL").asString(), statement.fieldByName("DESAFIO").asString()};
+}
+
+// The proof that answers a challenge: SHA-256 of the stored hash followed by the challenge.
+QString proofOf(const QString& password, const Challenge& challenge) {
+    return sha256Hex(sha256Hex(challenge.salt + password) + challenge.nonce);
+}
+
+// "ok" when the session of the database named alias enables the role with the proof,
+// "refused" when it refuses it with the role check's message.
+QString answer(const QString& alias, const QString& proof) {
+    db::Statement statement(alias);
+    statement.setSql({"SELECT VELTA.SET_ROLE('VELTA_USER', :prova) R FROM DUAL"});
+    statement.param("prova").setAsString(proof);
+    try {
+        statement.execute();
+    } catch (const db::Error& error) {
+        return error.message().contains("Senha inválida para o papel VELTA_USER")
+                   ? QStringLiteral("refused")
+                   : error.message();
+    }
+    return QStringLiteral("ok");
 }
 
 // The parameter list with the user and password replaced.
@@ -128,14 +180,15 @@ private slots:
         const QString loginPassword = randomSecret("LOGIN");
         const QString wrongRolePassword = randomSecret("WRONGROLE");
         const QString wrongLoginPassword = randomSecret("WRONGLOGIN");
-        const QStringList secrets{rolePassword, loginPassword, wrongRolePassword,
-                                  wrongLoginPassword};
 
         TestDatabase database(backend, TestDatabase::Schema, "Host");
-        storeRoleHash(rolePassword);
+        QString roleHash;
+        unlogged(database, [&] { roleHash = storeRoleHash("Host", rolePassword); });
+        const QStringList secrets{rolePassword, roleHash, loginPassword, wrongRolePassword,
+                                  wrongLoginPassword};
         QStringList params = database.connectParams();
         if (backend == Backend::Postgres) {
-            createLoginRole(database.connection(), loginPassword);
+            unlogged(database, [&] { createLoginRole(database.connection(), loginPassword); });
             params = signingInAs(params, kLoginRole, loginPassword);
             QSettings settings(settingsPath, QSettings::IniFormat);
             settings.setValue("database/user_name", kLoginRole);
@@ -188,16 +241,70 @@ private slots:
         if (backend == Backend::Postgres && !serverLog.isEmpty()) {
             const QByteArray log = contents(serverLog);
             QVERIFY(log.contains("log_statement") || log.contains("statement:"));
-            for (const QString& secret : secrets) {
-                if (secret == rolePassword || secret == wrongRolePassword)
-                    QEXPECT_FAIL("postgres",
-                                 "the role check receives the role password as a bound value, "
-                                 "and log_statement = all records bound values",
-                                 Continue);
+            QVERIFY(log.contains("DESAFIO_PAPEL") && log.contains("SET_ROLE"));
+            for (const QString& secret : secrets)
                 QVERIFY2(!log.contains(secret.toUtf8()), qPrintable(secret));
-            }
         }
         qunsetenv("VELTA_SETTINGS");
+    }
+
+    // The role check takes each challenge once, in the session that asked for it: a proof
+    // enables the role once, and a replayed one, one of a replaced challenge, one after a
+    // wrong answer or one sent in another session is refused. Steps: "challenge" asks for a
+    // new one; "right N" and "wrong N" answer the N-th challenge with the proof of the right
+    // or a wrong password; "elsewhere N" answers it right in another session, which has asked
+    // for a challenge of its own.
+    void roleCheckTakesEachChallengeOnce_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("answers");
+        test::forEachBackend([](Backend backend, const QString& prefix) {
+            const auto row = [&](const char* name, const QStringList& steps,
+                                 const QStringList& answers) {
+                QTest::newRow(qPrintable(prefix + name)) << backend << steps << answers;
+            };
+            row("right password", {"challenge", "right 1"}, {"ok"});
+            row("wrong password", {"challenge", "wrong 1"}, {"refused"});
+            row("proof replayed", {"challenge", "right 1", "right 1"}, {"ok", "refused"});
+            row("replayed after a new challenge", {"challenge", "right 1", "challenge", "right 1"},
+                {"ok", "refused"});
+            row("challenge replaced", {"challenge", "challenge", "right 1"}, {"refused"});
+            row("right after wrong", {"challenge", "wrong 1", "right 1"}, {"refused", "refused"});
+            row("next challenge after wrong", {"challenge", "wrong 1", "challenge", "right 2"},
+                {"refused", "ok"});
+            row("another session", {"challenge", "elsewhere 1"}, {"refused"});
+            row("no challenge asked", {"right 0"}, {"refused"});
+        });
+    }
+    void roleCheckTakesEachChallengeOnce() {
+        QFETCH(Backend, backend);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, answers);
+        const QString password = QStringLiteral("SENHA2024X9");
+        TestDatabase database(backend);
+        storeRoleHash("Data_Base", password);
+        db::Database elsewhere(QStringLiteral("Elsewhere"));
+        elsewhere.setParams(database.connectParams());
+
+        QList<Challenge> challenges{Challenge()};
+        QStringList answered;
+        for (const QString& step : steps) {
+            const QString action = step.section(' ', 0, 0);
+            const Challenge challenge = challenges.value(step.section(' ', 1).toInt());
+            if (action == "challenge") {
+                challenges << askChallenge("Data_Base");
+                QCOMPARE(challenges.last().salt, QString("sal"));
+                QCOMPARE(challenges.last().nonce.size(), 64);
+            } else if (action == "right") {
+                answered << answer("Data_Base", proofOf(password, challenge));
+            } else if (action == "wrong") {
+                answered << answer("Data_Base", proofOf(password + "X", challenge));
+            } else {
+                askChallenge(elsewhere.alias());
+                answered << answer(elsewhere.alias(), proofOf(password, challenge));
+            }
+        }
+        QCOMPARE(answered, answers);
     }
 };
 

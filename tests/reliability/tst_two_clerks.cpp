@@ -4,12 +4,18 @@
 // changed-by-another-user message, every accepted save is in the database, and the SQLite
 // file is intact. VELTA_CLERK_SAVES sets how many destinations each clerk saves (500 by
 // default).
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QProcess>
 #include <QTest>
 
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
+#include "platform/db/sqlite/SqliteConnection.h"
+#include "support/Sql.h"
 #include "support/TestDatabase.h"
 
 using db::Backend;
@@ -92,6 +98,29 @@ QString followChanges(const QString& code, QList<Change> changes, const QString&
     return QString();
 }
 
+void addSample(const QString& alias, int id) {
+    db::Statement insert(alias);
+    insert.setSql({"INSERT INTO VELTA.AMOSTRA (ID, NOME) VALUES (:id, 'novo')"});
+    insert.param("id").setAsInteger(id);
+    insert.execute();
+}
+
+// Stands in for the busy handler of one clerk's connection: while that clerk waits for the
+// write lock, the other clerk ends the transaction it holds. Gives up after a few calls, so
+// that a wait that nothing ends fails instead of hanging.
+struct OtherClerkFinishes {
+    db::Database& other;
+    int waits = 0;
+
+    static int handle(void* context, int) {
+        auto* self = static_cast<OtherClerkFinishes*>(context);
+        if (++self->waits > 3)
+            return 0;
+        self->other.commit();
+        return 1;
+    }
+};
+
 QProcess* startClerk(const QString& name, int saves, const QStringList& params, QObject* parent) {
     auto* clerk = new QProcess(parent);
     clerk->setProgram(QCoreApplication::applicationDirPath() + "/velta_clerk");
@@ -145,6 +174,58 @@ private slots:
             QVERIFY(check->fetch());
             QCOMPARE(check->value(0).toString(), QString("ok"));
         }
+    }
+
+    // SQLite: a clerk's list has read part of its rows, and so holds a read of the file, when
+    // the other clerk is writing or has written since. A write of the first clerk, in a
+    // transaction or a statement by itself, waits for the other instead of failing at once
+    // with "database is locked", and the list still gives the rows it was opened with.
+    void writeWaitsBesideAPartlyReadList_data() {
+        QTest::addColumn<bool>("inTransaction");
+        QTest::addColumn<bool>("otherCommitted");
+        QTest::newRow("transaction, other writing") << true << false;
+        QTest::newRow("transaction, other has written") << true << true;
+        QTest::newRow("statement, other writing") << false << false;
+        QTest::newRow("statement, other has written") << false << true;
+    }
+    void writeWaitsBesideAPartlyReadList() {
+        QFETCH(bool, inTransaction);
+        QFETCH(bool, otherCommitted);
+        constexpr int kListed = 250;  // more than a packet: the cursor stays part-way
+        test::TestDatabase database(Backend::Sqlite);
+        database.createSampleTable(kListed);
+        db::Query list;
+        list.setSql({"SELECT ID FROM VELTA.AMOSTRA ORDER BY ID"});
+        list.open();
+        QVERIFY(list.fetchedRows() < kListed);
+
+        db::Database other(QStringLiteral("OtherClerk"));
+        other.setParams(database.connectParams());
+        other.startTransaction();
+        addSample(other.alias(), 1001);
+        if (otherCommitted)
+            other.commit();
+        OtherClerkFinishes finishes{other};
+        sqlite3* handle = db::sqlite::nativeHandle(database.connection());
+        sqlite3_busy_handler(handle, &OtherClerkFinishes::handle, &finishes);
+        QString failure;
+        try {
+            if (inTransaction)
+                database.database().startTransaction();
+            addSample("Data_Base", 1002);
+            database.database().commit();
+        } catch (const db::Error& error) {
+            failure = error.message();
+        }
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+        QCOMPARE(failure, QString());
+        QCOMPARE(finishes.waits, otherCommitted ? 0 : 1);
+
+        list.fetchAll();
+        QCOMPARE(list.fetchedRows(), kListed);
+        list.last();
+        QCOMPARE(list.fieldByName("ID").asInteger(), kListed);
+        QCOMPARE(test::scalar("SELECT COUNT(*) FROM VELTA.AMOSTRA").toInt(), kListed + 2);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "PgCursor.h"
+#include "platform/db/RoleCheck.h"
 
 namespace db::postgres {
 
@@ -161,6 +162,8 @@ PgConnection::~PgConnection() {
 }
 
 std::unique_ptr<Cursor> PgConnection::prepare(const NativeStatement& statement) {
+    if (statement.roleCheck)
+        return prepareRoleCheck(*this, statement);
     return std::make_unique<PgCursor>(*this, statement);
 }
 

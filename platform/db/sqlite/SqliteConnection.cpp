@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "SqliteSpelling.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/RoleCheck.h"
 #include "platform/db/Value.h"
 
 namespace db::sqlite {
@@ -23,6 +27,24 @@ std::vector<ConnectionSetup>& connectionSetups() {
 
 [[noreturn]] void raise(sqlite3* db) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+bool isBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
+// How a connection waits for another's write lock: a short, even pause between tries, for a
+// minute at most. SQLite's own timeout pauses up to 100 ms between tries, and under load a
+// second writer that takes the lock again soon after each commit can keep winning for longer
+// than any such timeout, though every transaction is short.
+constexpr int kLockPauseMs = 2;
+constexpr int kLockTries = 30000;
+
+int waitForLock(void*, int tries) {
+    if (tries >= kLockTries)
+        return 0;
+    sqlite3_sleep(kLockPauseMs);
+    return 1;
 }
 
 // The field type a declared column type stands for, as Oracle's types read.
@@ -59,6 +81,29 @@ FunctionList registeredFunctions(sqlite3* db) {
     return functions;
 }
 
+class SqliteCursor;
+
+// The cursors open on each handle, whichever connection of this layer prepared them. A cursor
+// part-way through a query holds a read of the database, and SQLite cannot turn a handle's
+// read into a write while another connection writes, or once another has written since the
+// read began: it fails at once with "database is locked" instead of waiting. A write that
+// meets this has the handle's readers let go of the database and tries again.
+class Readers {
+public:
+    static void add(sqlite3* db, SqliteCursor* cursor);
+    static void remove(sqlite3* db, SqliteCursor* cursor);
+    // Every cursor of db part-way through a query reads its remaining rows into memory and
+    // lets go of the database; false when none was reading.
+    static bool release(sqlite3* db);
+
+private:
+    static std::mutex mutex_;
+    static std::unordered_multimap<sqlite3*, SqliteCursor*> cursors_;
+};
+
+std::mutex Readers::mutex_;
+std::unordered_multimap<sqlite3*, SqliteCursor*> Readers::cursors_;
+
 class SqliteCursor : public Cursor {
 public:
     // A column is a date when it is declared one or is a date expression of the statement;
@@ -71,8 +116,14 @@ public:
                                 : dateColumns.contains(i) ? FieldType::DateTime
                                                           : FieldType::Unknown);
         }
+        Readers::add(db_, this);
     }
-    ~SqliteCursor() override { sqlite3_finalize(stmt_); }
+    ~SqliteCursor() override {
+        Readers::remove(db_, this);
+        sqlite3_finalize(stmt_);
+    }
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
 
     void bind(int position, const QVariant& value) override {
         if (executed_)
@@ -105,17 +156,41 @@ public:
         if (executed_)
             reset();
         executed_ = true;
-        pending_ = step();
+        pending_ = step(stepWriting());
         rowsAffected_ = sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes64(db_);
     }
 
     bool fetch() override {
+        if (released_) {
+            onRow_ = !rest_.empty();
+            if (onRow_) {
+                current_ = std::move(rest_.front());
+                rest_.pop_front();
+            }
+            return onRow_;
+        }
         if (pending_) {
             pending_ = false;
             return onRow_ = true;
         }
         onRow_ = onRow_ && step();
         return onRow_;
+    }
+
+    // A query part-way through its rows reads the rest into memory and resets its statement,
+    // which lets go of the database; its rows stay those of the read it began with. False
+    // when it was not reading.
+    bool letGo() {
+        if (released_ || !sqlite3_stmt_busy(stmt_) || !sqlite3_stmt_readonly(stmt_))
+            return false;
+        if (onRow_)
+            current_ = storedRow();
+        for (bool row = pending_ || step(); row; row = step())
+            rest_.push_back(storedRow());
+        sqlite3_reset(stmt_);
+        pending_ = false;
+        released_ = true;
+        return true;
     }
 
     int columnCount() const override { return int(declared_.size()); }
@@ -127,6 +202,8 @@ public:
     FieldType columnType(int column) const override {
         if (declared_[column] != FieldType::Unknown || !onRow_)
             return declared_[column];
+        if (released_)
+            return valueType(current_[column]);
         switch (sqlite3_column_type(stmt_, column)) {
             case SQLITE_INTEGER:
                 return FieldType::Integer;
@@ -144,39 +221,13 @@ public:
     QVariant value(int column) const override {
         if (!onRow_)
             return QVariant();
-        const int storage = sqlite3_column_type(stmt_, column);
-        if (storage == SQLITE_NULL)
-            return QVariant();
-        switch (declared_[column]) {
-            case FieldType::Integer:
-                return qlonglong(sqlite3_column_int64(stmt_, column));
-            case FieldType::Float:
-                return numeric(column);
-            case FieldType::DateTime:
-                return parseIsoDateTime(text(column));
-            case FieldType::Blob:
-                return blob(column);
-            case FieldType::String:
-            case FieldType::Memo:
-                return text(column);
-            case FieldType::Unknown:
-                break;
-        }
-        // An expression column: its value's own storage class decides.
-        switch (storage) {
-            case SQLITE_INTEGER:
-                return qlonglong(sqlite3_column_int64(stmt_, column));
-            case SQLITE_FLOAT:
-                return sqlite3_column_double(stmt_, column);
-            case SQLITE_BLOB:
-                return blob(column);
-            default:
-                return text(column);
-        }
+        return released_ ? current_[column] : storedValue(column);
     }
 
     // The same decisions as value(), writing the stored bytes straight into the row.
     void packRow(PackedRow::Builder& row) const override {
+        if (released_)
+            return Cursor::packRow(row);
         for (int column = 0; column < columnCount(); ++column) {
             const int storage = sqlite3_column_type(stmt_, column);
             if (!onRow_ || storage == SQLITE_NULL) {
@@ -214,19 +265,87 @@ public:
     qint64 rowsAffected() const override { return rowsAffected_; }
 
 private:
+    // The value of a column of the row the statement stands on.
+    QVariant storedValue(int column) const {
+        const int storage = sqlite3_column_type(stmt_, column);
+        if (storage == SQLITE_NULL)
+            return QVariant();
+        switch (declared_[column]) {
+            case FieldType::Integer:
+                return qlonglong(sqlite3_column_int64(stmt_, column));
+            case FieldType::Float:
+                return numeric(column);
+            case FieldType::DateTime:
+                return parseIsoDateTime(text(column));
+            case FieldType::Blob:
+                return blob(column);
+            case FieldType::String:
+            case FieldType::Memo:
+                return text(column);
+            case FieldType::Unknown:
+                break;
+        }
+        // An expression column: its value's own storage class decides.
+        switch (storage) {
+            case SQLITE_INTEGER:
+                return qlonglong(sqlite3_column_int64(stmt_, column));
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(stmt_, column);
+            case SQLITE_BLOB:
+                return blob(column);
+            default:
+                return text(column);
+        }
+    }
+
     // Makes the statement ready to run again, keeping its bound values.
     void reset() {
         sqlite3_reset(stmt_);
-        executed_ = pending_ = onRow_ = false;
+        executed_ = pending_ = onRow_ = released_ = false;
+        current_.clear();
+        rest_.clear();
     }
 
-    bool step() {
-        const int rc = sqlite3_step(stmt_);
+    bool step() { return step(sqlite3_step(stmt_)); }
+    bool step(int rc) {
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE)
             return false;
         raise(db_);
+    }
+
+    // The first step. A write outside a transaction that finds a read of this handle in the
+    // way runs again once the readers have let go: refused at its start, it wrote nothing.
+    int stepWriting() {
+        const int rc = sqlite3_step(stmt_);
+        if (!isBusy(rc) || sqlite3_stmt_readonly(stmt_) || !sqlite3_get_autocommit(db_) ||
+            !Readers::release(db_))
+            return rc;
+        sqlite3_reset(stmt_);
+        return sqlite3_step(stmt_);
+    }
+
+    std::vector<QVariant> storedRow() const {
+        std::vector<QVariant> row(declared_.size());
+        for (int column = 0; column < columnCount(); ++column)
+            row[column] = storedValue(column);
+        return row;
+    }
+
+    static FieldType valueType(const QVariant& value) {
+        switch (value.typeId()) {
+            case QMetaType::LongLong:
+                return FieldType::Integer;
+            case QMetaType::Double:
+                return FieldType::Float;
+            case QMetaType::QByteArray:
+                return FieldType::Blob;
+            case QMetaType::QString:
+                return FieldType::String;
+            default:
+                return FieldType::Unknown;
+        }
     }
 
     void addText(PackedRow::Builder& row, int column) const {
@@ -258,7 +377,32 @@ private:
     bool pending_ = false;
     bool onRow_ = false;
     qint64 rowsAffected_ = 0;
+    // After letGo(): the current row and the ones still to come.
+    bool released_ = false;
+    std::vector<QVariant> current_;
+    std::deque<std::vector<QVariant>> rest_;
 };
+
+void Readers::add(sqlite3* db, SqliteCursor* cursor) {
+    const std::lock_guard lock(mutex_);
+    cursors_.emplace(db, cursor);
+}
+
+void Readers::remove(sqlite3* db, SqliteCursor* cursor) {
+    const std::lock_guard lock(mutex_);
+    auto [first, last] = cursors_.equal_range(db);
+    cursors_.erase(
+        std::find_if(first, last, [&](const auto& each) { return each.second == cursor; }));
+}
+
+bool Readers::release(sqlite3* db) {
+    const std::lock_guard lock(mutex_);
+    bool released = false;
+    auto [first, last] = cursors_.equal_range(db);
+    for (auto each = first; each != last; ++each)
+        released = each->second->letGo() || released;
+    return released;
+}
 
 class SqliteConnection : public Connection {
 public:
@@ -276,7 +420,7 @@ public:
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_handler(db_, &waitForLock, nullptr);
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
                            "PRAGMA journal_mode = WAL;"));
@@ -317,6 +461,8 @@ public:
     const Dialect& dialect() const override { return dialect_; }
 
     std::unique_ptr<Cursor> prepare(const NativeStatement& statement) override {
+        if (statement.roleCheck)
+            return prepareRoleCheck(*this, statement);
         const QByteArray sql = statement.sql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
@@ -338,9 +484,16 @@ public:
     bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
 
 protected:
-    // Immediate: the write lock is taken, waiting through the busy timeout, before any read.
-    // A deferred transaction that reads first cannot wait for it later.
-    void beginTransaction() override { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    // Immediate: the write lock is taken, waiting for it, before any read.
+    // A deferred transaction that reads first cannot wait for it later, nor can a begin while
+    // a cursor of the handle is part-way through a query: the readers let go, and it waits.
+    void beginTransaction() override {
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return;
+        if (!isBusy(sqlite3_errcode(db_)) || !Readers::release(db_))
+            raise(db_);
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
     void commitTransaction() override { exec(QStringLiteral("COMMIT")); }
     void rollbackTransaction() override { exec(QStringLiteral("ROLLBACK")); }
 

@@ -45,6 +45,12 @@ public:
     QString rowLock() const override { return "LOCK()"; }
 };
 
+// The native statements that the rewriter makes of sql with the marked spelling.
+std::vector<db::NativeStatement> markedStatements(const QString& sql) {
+    const MarkedSpelling spelling;
+    return db::Dialect(spelling).translate(sql).statements;
+}
+
 QString nested(int depth, const QString& open, const QString& inner, const QString& close) {
     return open.repeated(depth) + inner + close.repeated(depth);
 }
@@ -142,20 +148,43 @@ private slots:
             << "select id from velta_pec.destino_abate where id = :OLD_ID for update"
             << "SELECT \"ID\" FROM [VELTA_PEC/DESTINO_ABATE] WHERE \"ID\" = @p1 LOCK()"
             << QStringList{"OLD_ID"};
-        QTest::newRow("role password bound")
-            << "SET ROLE velta_user IDENTIFIED BY :senha"
-            << "SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)" << QStringList{"senha"};
     }
     void everyNativePieceComesFromTheSpelling() {
         QFETCH(QString, sql);
         QFETCH(QString, native);
         QFETCH(QStringList, params);
-        const MarkedSpelling spelling;
-        const db::Dialect dialect(spelling);
-        const db::Dialect::Translation& translation = dialect.translate(sql);
-        QCOMPARE(translation.statements.size(), size_t(1));
-        QCOMPARE(translation.statements.front().sql, native);
-        QCOMPARE(translation.statements.front().paramNames, params);
+        const std::vector<db::NativeStatement> statements = markedStatements(sql);
+        QCOMPARE(statements.size(), size_t(1));
+        QCOMPARE(statements.front().sql, native);
+        QCOMPARE(statements.front().paramNames, params);
+    }
+
+    // SET ROLE becomes a role check whose native statements hold no password: the password
+    // is bound to the check, or kept from the text for it.
+    void roleCheckSendsNoPassword_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("params");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("bound") << "SET ROLE velta_user IDENTIFIED BY :senha" << QStringList{"senha"}
+                               << "";
+        QTest::newRow("in the text")
+            << "set role \"Velta_User\" identified by Segredo9;" << QStringList{} << "Segredo9";
+    }
+    void roleCheckSendsNoPassword() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, params);
+        QFETCH(QString, password);
+        const std::vector<db::NativeStatement> statements = markedStatements(sql);
+        QCOMPARE(statements.size(), size_t(1));
+        const db::NativeStatement& statement = statements.front();
+        QVERIFY(statement.roleCheck);
+        QCOMPARE(statement.sql, QString());
+        QCOMPARE(statement.paramNames, params);
+        QCOMPARE(statement.roleCheck->challenge,
+                 QString("SELECT call:VELTA/SAL_PAPEL('VELTA_USER'), call:VELTA/DESAFIO_PAPEL()"));
+        QCOMPARE(statement.roleCheck->answer,
+                 QString("SELECT call:VELTA/SET_ROLE('VELTA_USER', @p1)"));
+        QCOMPARE(statement.roleCheck->password, password);
     }
 
     // Nesting beyond a sane depth is refused with an error, never a crash, however deep.
