@@ -4,7 +4,7 @@
 //   (the proof, the list reopened with its first packet, the grid painted), beside raw
 //   SQLite preparing and stepping the proof and the filtered list's first packet;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
-//   sqlite3 loop writing the same columns to a file of the same form.
+//   sqlite3 loop writing the same file (compared byte for byte after the run).
 // Prints the ratios to raw at the end.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 
@@ -141,9 +142,10 @@ const QStringList kExportQuery = {
 const QStringList kExportColumns = {"SIGLA",      "DESCRICAO", "TIPO_DESTINO",
                                     "PRIORIDADE", "ATIVO",     "DATA_DESATIVACAO"};
 
-QString exportPath() {
+// The files of both sides, kept apart so that the raw side can be checked against ours.
+QString exportPath(const char* name) {
     static QTemporaryDir folder;
-    return folder.filePath(QStringLiteral("export.csv"));
+    return folder.filePath(QLatin1String(name));
 }
 
 void exportCsv(benchmark::State& state) {
@@ -155,7 +157,7 @@ void exportCsv(benchmark::State& state) {
     for (const QString& column : kExportColumns)
         colunas.push_back({column, column});
     for (auto _ : state) {
-        QFile file(exportPath());
+        QFile file(exportPath("ours.csv"));
         file.open(QIODevice::WriteOnly);
         if (!ExportaCsv::exporta(query, colunas, file))
             state.SkipWithError("the export stopped");
@@ -180,14 +182,26 @@ void writeField(std::FILE* out, const char* text, int size) {
     std::fputc('"', out);
 }
 
-// Dates stored as YYYY-MM-DD... are written dd/mm/yyyy.
-void writeDate(std::FILE* out, const char* iso) {
+// Dates stored as YYYY-MM-DD HH:MM:SS are written dd/mm/yyyy, followed by the time of day
+// unless it is midnight, as the grid shows them.
+void writeDate(std::FILE* out, const char* iso, int size) {
     std::fprintf(out, "%.2s/%.2s/%.4s", iso + 8, iso + 5, iso);
+    if (size >= 19 && std::strncmp(iso + 11, "00:00:00", 8) != 0)
+        std::fprintf(out, " %.8s", iso + 11);
+}
+
+// True when both files hold the same bytes, or ours was not written in this run.
+bool sameBytes(const QString& ours, const QString& raw) {
+    QFile oursFile(ours);
+    QFile rawFile(raw);
+    if (!oursFile.open(QIODevice::ReadOnly))
+        return true;
+    return rawFile.open(QIODevice::ReadOnly) && oursFile.readAll() == rawFile.readAll();
 }
 
 void rawExportCsv(benchmark::State& state) {
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
-    const QByteArray path = QFile::encodeName(exportPath());
+    const QByteArray path = QFile::encodeName(exportPath("raw.csv"));
     for (auto _ : state) {
         const bench::RawStatement raw(handle, kExportQuery, {});
         sqlite3_stmt* statement = raw.get();
@@ -207,15 +221,18 @@ void rawExportCsv(benchmark::State& state) {
                     continue;
                 const auto* text =
                     reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                const int size = sqlite3_column_bytes(statement, column);
                 if (column == dateColumn)
-                    writeDate(out, text);
+                    writeDate(out, text, size);
                 else
-                    writeField(out, text, sqlite3_column_bytes(statement, column));
+                    writeField(out, text, size);
             }
             std::fputs("\r\n", out);
         }
         std::fclose(out);
     }
+    if (!sameBytes(exportPath("ours.csv"), exportPath("raw.csv")))
+        state.SkipWithError("the raw loop wrote another file than ours");
 }
 
 // The console report, then the ratio of ours to raw for each kind.

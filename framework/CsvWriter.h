@@ -2,13 +2,15 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QStringView>
 
 class QIODevice;
 
 // Rows of text written as CSV the way spreadsheets in Brazil open it: UTF-8 after a
 // byte-order mark, fields separated by ';', lines ended by CR LF. A field that holds the
 // separator, a double quote, a line break or blanks at either end goes between double
-// quotes, any double quote inside doubled. Output is buffered: flush() writes what is left.
+// quotes, any double quote inside doubled. Output is gathered in one buffer and written in
+// large blocks: flush() writes what is left.
 class CsvWriter {
 public:
     // Writes the byte-order mark.
@@ -17,6 +19,12 @@ public:
     CsvWriter& operator=(const CsvWriter&) = delete;
 
     void writeRow(const QStringList& fields);
+    // A row field by field, ended by endRow().
+    void writeField(QStringView field);
+    // A field of ASCII characters none of which asks for quotes (digits, signs, the
+    // separators of dates and times, inner blanks), copied as it stands.
+    void writePlainField(const char* text, qsizetype size);
+    void endRow();
     // Throws std::runtime_error when the device refuses the data.
     void flush();
 
@@ -24,9 +32,10 @@ public:
     static QByteArray row(const QStringList& fields);
 
 private:
-    static void appendRow(QByteArray& out, const QStringList& fields);
-    static void appendField(QByteArray& out, const QString& field);
+    static void appendField(QByteArray& out, QStringView field);
+    void separate();
 
     QIODevice& device_;
     QByteArray buffer_;
+    bool rowStarted_ = false;
 };

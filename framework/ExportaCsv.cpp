@@ -1,6 +1,8 @@
 #include "ExportaCsv.h"
 
 #include <QHeaderView>
+#include <charconv>
+#include <cmath>
 
 #include "CsvWriter.h"
 #include "platform/db/Query.h"
@@ -15,17 +17,99 @@ namespace {
 // Progress hears of every this many rows.
 constexpr qint64 kProgressStep = 1000;
 
-// How a column writes one value.
-struct Writer {
-    int position;            // in the statement's row
-    const db::Field* field;  // of the query, for its display format; null when absent
-    bool checkBox;
-
-    QString text(const QVariant& value) const {
-        if (checkBox || !field)
-            return db::toText(value);
-        return field->displayText(value);
+// A whole number as db::toText writes it, in plain digits; false when value is none.
+bool writeWholeNumber(CsvWriter& csv, const QVariant& value) {
+    qint64 number = 0;
+    switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            number = value.toLongLong();
+            break;
+        case QMetaType::Double: {
+            // Below 10^15, 15 significant digits write a whole number with no exponent; a
+            // negative zero keeps its sign, so it goes the long way.
+            const double real = value.toDouble();
+            const bool negativeZero = real == 0 && std::signbit(real);
+            if (!(std::abs(real) < 1e15) || real != std::trunc(real) || negativeZero)
+                return false;
+            number = qint64(real);
+            break;
+        }
+        default:
+            return false;
     }
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    csv.writePlainField(digits, end - digits);
+    return true;
+}
+
+// Writes number in width digits, zeros in front.
+char* putDigits(char* out, int number, int width) {
+    for (int at = width - 1; at >= 0; --at, number /= 10)
+        out[at] = char('0' + number % 10);
+    return out + width;
+}
+
+// A date as db::toText writes it: dd/MM/yyyy, then HH:mm:ss when it has a time of day;
+// false when value is no date of four-digit year.
+bool writeDate(CsvWriter& csv, const QVariant& value) {
+    if (value.typeId() != QMetaType::QDateTime)
+        return false;
+    const QDateTime dateTime = value.toDateTime();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    dateTime.date().getDate(&year, &month, &day);
+    if (!dateTime.isValid() || year < 1000 || year > 9999)
+        return false;
+    char text[20];
+    char* end = putDigits(text, day, 2);
+    *end++ = '/';
+    end = putDigits(end, month, 2);
+    *end++ = '/';
+    end = putDigits(end, year, 4);
+    const QTime time = dateTime.time();
+    if (time != QTime(0, 0)) {
+        *end++ = ' ';
+        end = putDigits(end, time.hour(), 2);
+        *end++ = ':';
+        end = putDigits(end, time.minute(), 2);
+        *end++ = ':';
+        end = putDigits(end, time.second(), 2);
+    }
+    csv.writePlainField(text, end - text);
+    return true;
+}
+
+// How a column writes one value.
+class Writer {
+public:
+    Writer(int position, const db::Field* field, bool checkBox)
+        : position_(position),
+          field_(checkBox ? nullptr : field),
+          formatted_(field_ && !field_->displayFormat().isEmpty()) {}
+
+    int position() const { return position_; }
+
+    // The text the column shows. Texts, whole numbers and dates shown without a display
+    // format are written straight into the file's buffer, as a million rows ask; the rest
+    // takes the field's display text.
+    void write(CsvWriter& csv, const QVariant& value) const {
+        if (value.isNull())
+            csv.writePlainField("", 0);
+        else if (formatted_)
+            csv.writeField(field_->displayText(value));
+        else if (value.typeId() == QMetaType::QString)
+            csv.writeField(value.toString());
+        else if (!writeWholeNumber(csv, value) && !writeDate(csv, value))
+            csv.writeField(db::toText(value));
+    }
+
+private:
+    int position_;            // in the statement's row
+    const db::Field* field_;  // of the query, for its display format; null when absent
+    bool formatted_;
 };
 
 }  // namespace
@@ -54,20 +138,18 @@ bool exporta(db::Query& query, const std::vector<Coluna>& colunas, QIODevice& de
     rows.open();
 
     CsvWriter csv(device);
-    QStringList line;
     std::vector<Writer> writers;
     for (const Coluna& coluna : colunas) {
-        line << coluna.title;
-        writers.push_back({rows.fieldIndex(coluna.fieldName), query.findField(coluna.fieldName),
-                           coluna.checkBox});
+        csv.writeField(coluna.title);
+        writers.emplace_back(rows.fieldIndex(coluna.fieldName), query.findField(coluna.fieldName),
+                             coluna.checkBox);
     }
-    csv.writeRow(line);
+    csv.endRow();
     qint64 written = 0;
     for (; !rows.eof(); rows.next()) {
-        line.clear();
         for (const Writer& writer : writers)
-            line << writer.text(rows.value(writer.position));
-        csv.writeRow(line);
+            writer.write(csv, rows.value(writer.position()));
+        csv.endRow();
         if (progress && ++written % kProgressStep == 0 && !progress->rowsWritten(written))
             return false;
     }

@@ -14,6 +14,7 @@
 #include "framework/ExportaCsv.h"
 #include "framework/SqlText.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Language.h"
 #include "support/FakeDialogs.h"
@@ -208,6 +209,89 @@ private slots:
         QCOMPARE(rows[4], QStringList({"1.234,00", " branco ", "31/12/2025"}));
     }
 
+    // Each value is written as the list shows it, whichever way the writer takes: whole
+    // numbers, dates and texts straight, the rest through the field's display text.
+    void valuesAsTheListShowsThem_data() {
+        QTest::addColumn<Backend>("backend");
+        QTest::addColumn<QVariantList>("values");  // ID, NOME, DATA, QUANTIDADE
+        QTest::addColumn<QString>("idFormat");
+        QTest::addColumn<QStringList>("shown");
+        const QDateTime leapDay(QDate(2024, 2, 29), QTime());
+        const struct {
+            const char* name;
+            QVariantList values;
+            const char* idFormat;
+            QStringList shown;
+        } cases[] = {
+            {"whole numbers", {1234, "a", leapDay, -42}, "", {"1234", "a", "29/02/2024", "-42"}},
+            {"negative and largest plain whole number",
+             {-999999999999999.0, "b", QVariant(), 2147483647},
+             "",
+             {"-999999999999999", "b", "", "2147483647"}},
+            {"whole number past 15 digits",
+             {1e15, "c", QVariant(), 0},
+             "",
+             {"1e+15", "c", "", "0"}},
+            {"fractions", {2.5, "d", QVariant(), QVariant()}, "", {"2.5", "d", "", ""}},
+            {"display format", {1234, "e", QVariant(), 7}, "#,##0.00", {"1.234,00", "e", "", "7"}},
+            {"time of day",
+             {1, "f", QDateTime(QDate(2025, 12, 31), QTime(8, 5)), 1},
+             "",
+             {"1", "f", "31/12/2025 08:05:00", "1"}},
+            {"a second past midnight",
+             {1, "g", QDateTime(QDate(2025, 1, 1), QTime(0, 0, 1)), 1},
+             "",
+             {"1", "g", "01/01/2025 00:00:01", "1"}},
+            {"year of three digits",
+             {1, "h", QDateTime(QDate(999, 7, 4), QTime()), 1},
+             "",
+             {"1", "h", "04/07/0999", "1"}},
+            {"texts to quote",
+             {1, "\u00A0ação; \"x\"", QVariant(), 1},
+             "",
+             {"1", "\u00A0ação; \"x\"", "", "1"}},
+        };
+        test::forEachBackend([&](Backend backend, const QString& prefix) {
+            for (const auto& each : cases)
+                QTest::newRow(qPrintable(prefix + each.name))
+                    << backend << each.values << QString(each.idFormat) << each.shown;
+        });
+    }
+    void valuesAsTheListShowsThem() {
+        QFETCH(Backend, backend);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, idFormat);
+        QFETCH(QStringList, shown);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        test::execute(
+            "INSERT INTO VELTA.AMOSTRA (ID, NOME, DATA, QUANTIDADE) "
+            "VALUES (:id, :nome, :data, :quantidade)",
+            {{"id", values[0]},
+             {"nome", values[1]},
+             {"data", values[2]},
+             {"quantidade", values[3]}});
+        db::Query query;
+        query.setSql({"SELECT ID, NOME, DATA, QUANTIDADE FROM VELTA.AMOSTRA"});
+        query.open();
+        query.fieldByName("ID").setDisplayFormat(idFormat);
+        std::vector<ExportaCsv::Coluna> colunas;
+        QStringList displayed;
+        for (const char* name : {"ID", "NOME", "DATA", "QUANTIDADE"}) {
+            colunas.push_back({name, name});
+            displayed << query.fieldByName(name).displayText();
+        }
+        QCOMPARE(displayed, shown);
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(ExportaCsv::exporta(query, colunas, buffer));
+
+        QCOMPARE(buffer.data(), kByteOrderMark +
+                                    CsvWriter::row({"ID", "NOME", "DATA", "QUANTIDADE"}) +
+                                    CsvWriter::row(shown));
+    }
+
     void cancelledFileDialogWritesNothing() {
         TestDatabase database(Backend::Sqlite);
         database.createSampleTable();
@@ -219,6 +303,23 @@ private slots:
         window->Exportar1()->trigger();
         QCOMPARE(dialogs.fileDialogs().size(), 1);
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A list longer than the writer's block reaches the file whole, row after row.
+    void longListWrittenWhole() {
+        TestDatabase database(Backend::Sqlite);
+        constexpr int kRows = 30000;
+        database.createSampleTable(kRows);
+        db::Query query;
+        query.setSql({"SELECT ID, NOME FROM VELTA.AMOSTRA ORDER BY ID"});
+        query.open();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(ExportaCsv::exporta(query, {{"ID", "Código"}, {"NOME", "Nome"}}, buffer));
+        QByteArray expected = kByteOrderMark + CsvWriter::row({"Código", "Nome"});
+        for (int row = 1; row <= kRows; ++row)
+            expected += CsvWriter::row({QString::number(row), QString("nome %1").arg(row)});
+        QCOMPARE(buffer.data(), expected);
     }
 
     void stoppedExportReportsIt() {
