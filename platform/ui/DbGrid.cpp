@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
@@ -66,15 +65,17 @@ namespace {
 // the register's users know it from their grids (Qt's own styles point it down).
 class TitleStyle : public QProxyStyle {
 public:
-    explicit TitleStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
-        setParent(owner);
-    }
+    TitleStyle() : QProxyStyle(QApplication::style()->name()) {}
 
-    // One for the process: making a style is costly, and every grid's titles share it.
-    static QStyle* shared() {
-        static QPointer<TitleStyle> style;
-        if (!style)
-            style = new TitleStyle(qApp);
+    // Making a style is costly, so the grids alive at a time share one. It goes with the last
+    // of them: no style outlives the code that made it, which a module may unload.
+    static std::shared_ptr<QStyle> shared() {
+        static std::weak_ptr<QStyle> kept;
+        std::shared_ptr<QStyle> style = kept.lock();
+        if (!style) {
+            style = std::make_shared<TitleStyle>();
+            kept = style;
+        }
         return style;
     }
 
@@ -95,14 +96,17 @@ public:
 }  // namespace
 
 DbGrid::DbGrid(QWidget* parent)
-    : QTableView(parent), model_(new DataGridModel(this)), delegate_(new DbGridDelegate(this)) {
+    : QTableView(parent),
+      model_(new DataGridModel(this)),
+      delegate_(new DbGridDelegate(this)),
+      titleStyle_(TitleStyle::shared()) {
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
     setFont(QFont(QStringLiteral("Arial"), 8));
-    horizontalHeader()->setStyle(TitleStyle::shared());
+    horizontalHeader()->setStyle(titleStyle_.get());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "DataGridModel.h"
@@ -80,6 +81,7 @@ private:
 
     DataGridModel* model_;
     DbGridDelegate* delegate_;
+    std::shared_ptr<QStyle> titleStyle_;  // of the titles, shared with the other grids
     bool following_ = false;
     bool enterMovesToNextCell_ = false;
     int selectedColumn_ = 0;
