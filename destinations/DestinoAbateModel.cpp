@@ -103,15 +103,16 @@ QStringList deleteSql() {
             QStringLiteral(" where ID_DESTINO_ABATE = :OLD_ID_DESTINO_ABATE")};
 }
 
-// The list's description of the type of the row d, computed from the row alone.
-const QString kDescricaoTipo =
-    QStringLiteral("DECODE(d.TIPO_DESTINO, 'D', 'Destino', 'Procedência') DESCRICAO_TIPO");
+// The list's description of the type of the row d, computed from the row alone. Plain text,
+// so that it is there before any other file's static data that builds the list query.
+constexpr char kDescricaoTipo[] =
+    "DECODE(d.TIPO_DESTINO, 'D', 'Destino', 'Procedência') DESCRICAO_TIPO";
 
 // The row as the database holds it, locked until the save ends, with the description of its
 // type, so that a row inserted through the list shows it once stored.
 QStringList refreshSql() {
     return {QStringLiteral("select ") + kColumns.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-                kDescricaoTipo,
+                QString::fromUtf8(kDescricaoTipo),
             QStringLiteral("  from ") + kTable + QStringLiteral(" d"),
             QStringLiteral(" where ID_DESTINO_ABATE = :OLD_ID_DESTINO_ABATE"),
             QStringLiteral("   for update")};
@@ -123,7 +124,7 @@ const QStringList& listQuery() {
     static const QStringList sql = {
         QStringLiteral("SELECT *"),
         QStringLiteral("  FROM (SELECT d.*,"),
-        QStringLiteral("               ") + kDescricaoTipo + QStringLiteral(","),
+        QStringLiteral("               ") + QString::fromUtf8(kDescricaoTipo) + QStringLiteral(","),
         QStringLiteral("               md.DESCRICAO DESCRICAO_MOTIVO,"),
         QStringLiteral("               SUBSTR(velta.converte_numero_em_horas("
                        "d.TEMPO_PARADA_LOTE), 1, 10) DESC_TEMPO_PARADA_LOTE,"),
