@@ -71,9 +71,7 @@ TF_PesquisaBase::~TF_PesquisaBase() = default;
 
 void TF_PesquisaBase::buildToolbar(bool localizaOnToolbar) {
     ui::Toolbar* toolbar = Panel_ToolBar();
-    const auto picture = [this](QStyle::StandardPixmap pixmap) {
-        return style()->standardIcon(pixmap);
-    };
+    const auto picture = ui::speedButtonPicture;
     B_OK_ =
         toolbar->addButton(QStringLiteral("B_OK"), picture(QStyle::SP_DialogOkButton), "&OK", "");
     B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
