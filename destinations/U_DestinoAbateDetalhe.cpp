@@ -79,7 +79,7 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWi
     setupForm(*ui_);
     procedencias_.bindTo(*ui_, this);
     b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
-                                        style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                                        ui::speedButtonPicture(QStyle::SP_FileDialogInfoView),
                                         "&Log Ponto Controle", "Log Ponto Controle 1");
     widenForCaption(b_log_);
     placeBeforeDivider(b_log_);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr QSize speedButtonSize(65, 26);
 constexpr QSize pictureSize(12, 12);
+constexpr int smallPictureSize = 16;
 constexpr int separatorWidth = 8;
 constexpr int panelHeight = 37;
 constexpr int topStripHeight = 5;
@@ -79,6 +80,19 @@ protected:
     }
 };
 
+// A speed button's picture is small: on a normal screen the style's small pixmap is all it
+// needs. The style's full icon decodes every size it has, up to 128 pixels, at once, which was
+// a tenth of the program's start; high-density screens and pictures without a small pixmap
+// still get it.
+QIcon standardPicture(const QStyle& style, QStyle::StandardPixmap picture) {
+    if (qApp->devicePixelRatio() <= 1) {
+        const QPixmap small = style.standardPixmap(picture);
+        if (!small.isNull() && small.width() <= smallPictureSize)
+            return QIcon(small);
+    }
+    return style.standardIcon(picture);
+}
+
 }  // namespace
 
 void styleSpeedButton(QToolButton* button) {
@@ -104,7 +118,7 @@ QIcon speedButtonPicture(QStyle::StandardPixmap picture) {
     const QVariant kept = style->property(key.constData());
     if (kept.isValid())
         return kept.value<QIcon>();
-    const QIcon icon = style->standardIcon(picture);
+    const QIcon icon = standardPicture(*style, picture);
     style->setProperty(key.constData(), icon);
     return icon;
 }
