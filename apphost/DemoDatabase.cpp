@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <memory>
 
 #include "host/InstallationSettings.h"
@@ -51,6 +52,18 @@ QStringList sqliteTables(const QString& path) {
     return tables;
 }
 
+// True when the SQLite file's header carries the register's mark. A register whose mark is
+// still in its write-ahead log, or that was made before the mark, is known by its tables.
+bool carriesRegisterMark(const QString& path) {
+    constexpr qsizetype markOffset = 68;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(markOffset + 4);
+    return header.size() == markOffset + 4 && header.startsWith("SQLite format 3") &&
+           qFromBigEndian<quint32>(header.constData() + markOffset) == schema::sqliteApplicationId;
+}
+
 // The tables and views of a PostgreSQL database outside the system's schemas, as SCHEMA.NAME.
 QStringList postgresTables(db::Connection& connection) {
     const std::unique_ptr<db::Cursor> cursor = connection.prepare(
@@ -88,7 +101,8 @@ bool openEmptyOrRegister(db::Database& database) {
         database.open();
         return isEmpty(postgresTables(database.connection()));
     }
-    const bool empty = isEmpty(sqliteTables(database.param(QStringLiteral("DATABASE"))));
+    const QString path = database.param(QStringLiteral("DATABASE"));
+    const bool empty = !carriesRegisterMark(path) && isEmpty(sqliteTables(path));
     database.open();
     return empty;
 }

@@ -53,6 +53,8 @@ void runScripts(db::Connection& connection) {
         connection.exec(readScript(path));
     }
     connection.exec(errorMessageRules(connection.backend()));
+    if (connection.backend() == db::Backend::Sqlite)
+        connection.exec(QStringLiteral("PRAGMA application_id = %1").arg(sqliteApplicationId));
 }
 
 }  // namespace
