@@ -100,23 +100,37 @@ TF_PesquisaBase::TF_PesquisaBase(const char* formName, QWidget* parent, bool loc
     : TF_Global_Form5(formName, parent),
       DataSource1(new ui::DataSource(&Query, this)),
       formName_(formName),
+      localizaOnToolbar_(localizaOnToolbar),
       pesquisarCaption_(pesquisarCaption) {
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     setWindowTitle(QStringLiteral("Pesquisa "));
-    buildToolbar(localizaOnToolbar);
-    buildMenus();
 }
 
 TF_PesquisaBase::~TF_PesquisaBase() = default;
 
-void TF_PesquisaBase::buildToolbar(bool localizaOnToolbar) {
+void TF_PesquisaBase::buildOnce() {
+    if (built_)
+        return;
+    built_ = true;
+    buildToolbar();
+    buildMenus();
+    buildForm();
+}
+
+void TF_PesquisaBase::setVisible(bool visible) {
+    if (visible)
+        buildOnce();
+    TF_Global_Form5::setVisible(visible);
+}
+
+void TF_PesquisaBase::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
     const auto picture = ui::speedButtonPicture;
     B_OK_ =
         toolbar->addButton(QStringLiteral("B_OK"), picture(QStyle::SP_DialogOkButton), "&OK", "");
     B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
                                     picture(QStyle::SP_DialogCancelButton), "&Cancela", "");
-    if (localizaOnToolbar) {
+    if (localizaOnToolbar_) {
         B_Localiza_ = toolbar->addButton(QStringLiteral("B_Localiza"),
                                          picture(QStyle::SP_FileDialogContentsView), "&Localizar",
                                          "Localiza um registro");
@@ -194,7 +208,7 @@ bool TF_PesquisaBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_PesquisaBase::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && built_)
         retranslateMenus();
     TF_Global_Form5::changeEvent(event);
 }
@@ -241,6 +255,7 @@ QStringList TF_PesquisaBase::withSearchCondition(const QStringList& sql) const {
 
 QVariant TF_PesquisaBase::showRows(const QStringList& sql, int ResultField,
                                    const std::function<void()>& prepare) {
+    buildOnce();
     Query.close();
     const auto closeQuery = qScopeGuard([this] { Query.close(); });
     Query.setSql(sql);

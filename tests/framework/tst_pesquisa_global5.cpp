@@ -20,6 +20,7 @@
 #include "framework/SqlText.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Language.h"
 #include "support/RecordedErrors.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
@@ -511,6 +512,28 @@ private slots:
         QVERIFY(minuscula);
         QVERIFY(localizaEnabled);
         QCOMPARE(codes.size(), 11);
+    }
+
+    // The module makes its lookups at start-up; one not opened yet still hands out its
+    // controls, and opens in the language chosen in the meantime, its menus included.
+    void controlsAreThereBeforeTheFirstOpening() {
+        SampleDatabase sample(Backend::Sqlite);
+        TF_PesquisaGlobal5 dialog;
+        QCOMPARE(dialog.B_OK()->objectName(), "B_OK");
+        QCOMPARE(dialog.DBGrid1()->objectName(), "DBGrid1");
+        TF_PesquisaGlobal2 variant2;
+        ui::Language language;
+        language.setLanguage(ui::Language::English);
+        QStringList texts;
+        openLookup<TF_PesquisaGlobal2>(
+            variant2,
+            [&](TF_PesquisaGlobal2& shown) {
+                texts << shown.windowTitle() << shown.B_Cancela()->text()
+                      << control<QRadioButton>(&shown, "RadioMaiuscula")->text()
+                      << shown.Localizar1()->text();
+            },
+            sampleSql, 1, 2, 3, pgWordSearch);
+        QCOMPARE(texts, QStringList({"Search ", "&Cancel", "&Upper case", "Find"}));
     }
 
     // Every code and description of the rows read shows whole, in both dialogs: no column is
