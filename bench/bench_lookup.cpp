@@ -12,7 +12,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -119,22 +120,42 @@ void raw(benchmark::State& state, const QStringList& sql) {
         runRaw(handle, sql);
 }
 
-// The size the dialog's grid takes in the dialog's first layout.
-QSize lookupGridSize() {
+// The size, font and row height of the dialog's grid as the dialog shows it.
+struct GridShape {
+    QSize size;
+    QFont font;
+    int rowHeight = 0;
+};
+
+GridShape lookupGridShape() {
+    bench::Session session(kDestinations);
     TF_PesquisaGlobal5 dialog;
-    dialog.layout()->activate();
-    return dialog.DBGrid1()->size();
+    GridShape shape;
+    QTimer::singleShot(0, &dialog, [&] {
+        const ui::DbGrid* grid = dialog.DBGrid1();
+        shape = {grid->size(), grid->font(), grid->rowHeight(0)};
+        dialog.reject();
+    });
+    dialog.Open(kLookupSql, 1, 2, 3, pgWordSearch, QString());
+    return shape;
 }
 
 // A second yardstick, to tell the database from the painting: the raw packet's texts put
-// into a bare table view of the lookup grid's size and painted, without the layer and the
-// dialog.
+// into a bare table view and painted, without the layer and the dialog. The view is shown
+// with the size, font, row height and missing row numbers of the dialog's grid, so that it
+// paints the same rows (a hidden view's grab paints none). Letting the packet go again is
+// left out of the timing.
 void rawPainted(benchmark::State& state, const QStringList& sql) {
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    const GridShape shape = lookupGridShape();
     QTableView view;
-    view.resize(lookupGridSize());
+    view.setFont(shape.font);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
+    view.resize(shape.size);
+    view.show();
     for (auto _ : state) {
-        QStandardItemModel rows;
+        auto rows = std::make_unique<QStandardItemModel>();
         const bench::RawStatement raw(handle, sql, {});
         sqlite3_stmt* statement = raw.get();
         for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row) {
@@ -143,11 +164,14 @@ void rawPainted(benchmark::State& state, const QStringList& sql) {
                 items << new QStandardItem(QString::fromUtf8(
                     reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                     sqlite3_column_bytes(statement, column)));
-            rows.appendRow(items);
+            rows->appendRow(items);
         }
-        view.setModel(&rows);
+        view.setModel(rows.get());
         benchmark::DoNotOptimize(view.grab());
+        state.PauseTiming();
         view.setModel(nullptr);
+        rows.reset();
+        state.ResumeTiming();
     }
 }
 

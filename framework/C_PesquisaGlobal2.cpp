@@ -16,8 +16,13 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : TF_PesquisaBase("F_PesquisaGlobal2", parent, false, "&Pesquisar"),
       ui_(std::make_unique<Ui::F_PesquisaGlobal2>()) {
-    setupForm(*ui_);
     resize(705, 440);
+}
+
+TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
+
+void TF_PesquisaGlobal2::buildForm() {
+    setupForm(*ui_);
     bindForm(ui_->DBGrid1, ui_->Panel1);
     ui::connectGuarded(ui_->DBGrid1, &ui::DbGrid::titleClicked, this,
                        [this](int column) { DBGrid1TitleClick(column); });
@@ -25,10 +30,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     ui_->DBGrid1->installEventFilter(this);
 }
 
-TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
-
-QPushButton* TF_PesquisaGlobal2::B_Pesquisa() const {
-    return ui_->B_Pesquisa;
+QPushButton* TF_PesquisaGlobal2::B_Pesquisa() {
+    return built(ui_->B_Pesquisa);
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField,

@@ -31,10 +31,11 @@ public:
     // Enter closes with OK.
     virtual void DBGrid1KeyDown(int& key);
 
-    ui::DbGrid* DBGrid1() const { return grid_; }
-    QPushButton* B_Pesquisa() const;
+    ui::DbGrid* DBGrid1() { return built(grid_); }
+    QPushButton* B_Pesquisa();
 
 protected:
+    void buildForm() override;
     void Pesquisar() override { B_PesquisaClick(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

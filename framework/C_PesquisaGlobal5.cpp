@@ -23,16 +23,19 @@ bool isRowId(const QString& name) {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaBase("F_PesquisaGlobal5", parent, true, "&Localizar"),
       ui_(std::make_unique<Ui::F_PesquisaGlobal5>()) {
-    setupForm(*ui_);
     resize(540, 438);
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
+
+void TF_PesquisaGlobal5::buildForm() {
+    setupForm(*ui_);
     bindForm(ui_->DBGrid1, ui_->Word_Search);
     Query.afterOpen = [this](db::DataSet& dataSet) { QueryAfterOpen(dataSet); };
     ui::connectGuarded(ui_->DBGrid1, &ui::DbGrid::titleClicked, this,
                        [this](int column) { DBGrid1TitleClick(column); });
     ui::connectGuarded(B_Localiza(), &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
 }
-
-TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField,
                                   int DefaultOperator, pgStyle Style, const QString& OrderField) {

@@ -34,11 +34,12 @@ public:
     // Hides every column named ROWID.
     virtual void QueryAfterOpen(db::DataSet& dataSet);
 
-    ui::DbGrid* DBGrid1() const { return grid_; }
+    ui::DbGrid* DBGrid1() { return built(grid_); }
     // The style of the current opening: 1 with the search panel, 0 without.
     int Tag = 0;
 
 protected:
+    void buildForm() override;
     void Pesquisar() override { B_LocalizaClick(); }
 
 private:

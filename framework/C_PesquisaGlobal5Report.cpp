@@ -52,11 +52,17 @@ QIcon markPicture(const QToolButton& button, QStyle::State state) {
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : TF_PesquisaBase("F_PesquisaGlobal5Report", parent, true, "&Localizar"),
       ui_(std::make_unique<Ui::F_PesquisaGlobal5Report>()) {
-    setupForm(*ui_);
     resize(526, 380);
+    Query.setUpdateObject(&UPD_Query);
+    LimpaParametros();
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
+
+void TF_PesquisaGlobal5Report::buildForm() {
+    setupForm(*ui_);
     bindForm(ui_->cxGrid1, ui_->Word_Search);
     ui_->cxGrid1->setReadOnly(false);
-    Query.setUpdateObject(&UPD_Query);
     ui_->cxGrid1->setCellPainter(
         [this](QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                db::Field&) { return cxGrid1DBTableView1CustomDrawCell(painter, option, index); });
@@ -72,10 +78,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
                        [this] { b_DesmarcarTodosClick(); });
     ui::connectGuarded(ui_->b_InverterSelecao, &QToolButton::clicked, this,
                        [this] { b_InverterSelecaoClick(); });
-    LimpaParametros();
 }
-
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::LimpaParametros() {
     parametrosPesquisa = TParametrosPesquisa();
@@ -105,6 +108,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
 }
 
 void TF_PesquisaGlobal5Report::prepare() {
+    buildOnce();
     TParametrosPesquisa& parametros = parametrosPesquisa;
     ui_->pnlMultiplasSelecao->setVisible(parametros.utilizaMultiplasSelecao);
     if (parametros.nomeCampoAtivo.isEmpty() &&

@@ -72,7 +72,7 @@ public:
     virtual void b_InverterSelecaoClick();
     void DBGrid1DblClick() override { cxGrid1DBTableView1DblClick(); }
 
-    ui::DbGrid* cxGrid1() const { return grid_; }
+    ui::DbGrid* cxGrid1() { return built(grid_); }
 
     TParametrosPesquisa parametrosPesquisa;
     // Marks are written to no table.
@@ -80,6 +80,7 @@ public:
     int Tag = 0;
 
 protected:
+    void buildForm() override;
     void Pesquisar() override { B_LocalizaClick(); }
     void done(int result) override;
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "SqlText.h"
 #include "platform/db/Error.h"
@@ -47,6 +51,42 @@ Widget* formControl(QWidget* form, const char* name) {
     return control;
 }
 
+// The widths of texts in a grid's font. A text of plain characters (Latin letters with their
+// accents, digits, signs) is as wide as its characters' advances added up, each character
+// measured once: in the grids' Arial, kerning only tightens such a text. Any other text
+// (controls, combining marks, other scripts) is laid out whole.
+class GridTextWidths {
+public:
+    explicit GridTextWidths(const QFont& font) : characters_(font), texts_(font) {
+        advances_.fill(-1);
+    }
+
+    int of(const QString& text) {
+        qreal width = 0;
+        for (const QChar character : text) {
+            const char16_t code = character.unicode();
+            if (!isPlain(code))
+                return texts_.horizontalAdvance(text);
+            qreal& advance = advances_[code];
+            if (advance < 0)
+                advance = characters_.horizontalAdvance(character);
+            width += advance;
+        }
+        return int(std::ceil(width));
+    }
+
+private:
+    static constexpr char16_t kFirstCombiningMark = 0x300;
+
+    static bool isPlain(char16_t code) {
+        return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code < kFirstCombiningMark);
+    }
+
+    QFontMetricsF characters_;
+    QFontMetrics texts_;
+    std::array<qreal, kFirstCombiningMark> advances_;
+};
+
 void popupOn(QWidget* owner, QMenu* menu) {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
@@ -60,23 +100,37 @@ TF_PesquisaBase::TF_PesquisaBase(const char* formName, QWidget* parent, bool loc
     : TF_Global_Form5(formName, parent),
       DataSource1(new ui::DataSource(&Query, this)),
       formName_(formName),
+      localizaOnToolbar_(localizaOnToolbar),
       pesquisarCaption_(pesquisarCaption) {
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     setWindowTitle(QStringLiteral("Pesquisa "));
-    buildToolbar(localizaOnToolbar);
-    buildMenus();
 }
 
 TF_PesquisaBase::~TF_PesquisaBase() = default;
 
-void TF_PesquisaBase::buildToolbar(bool localizaOnToolbar) {
+void TF_PesquisaBase::buildOnce() {
+    if (built_)
+        return;
+    built_ = true;
+    buildToolbar();
+    buildMenus();
+    buildForm();
+}
+
+void TF_PesquisaBase::setVisible(bool visible) {
+    if (visible)
+        buildOnce();
+    TF_Global_Form5::setVisible(visible);
+}
+
+void TF_PesquisaBase::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
     const auto picture = ui::speedButtonPicture;
     B_OK_ =
         toolbar->addButton(QStringLiteral("B_OK"), picture(QStyle::SP_DialogOkButton), "&OK", "");
     B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
                                     picture(QStyle::SP_DialogCancelButton), "&Cancela", "");
-    if (localizaOnToolbar) {
+    if (localizaOnToolbar_) {
         B_Localiza_ = toolbar->addButton(QStringLiteral("B_Localiza"),
                                          picture(QStyle::SP_FileDialogContentsView), "&Localizar",
                                          "Localiza um registro");
@@ -154,7 +208,7 @@ bool TF_PesquisaBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_PesquisaBase::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && built_)
         retranslateMenus();
     TF_Global_Form5::changeEvent(event);
 }
@@ -201,6 +255,7 @@ QStringList TF_PesquisaBase::withSearchCondition(const QStringList& sql) const {
 
 QVariant TF_PesquisaBase::showRows(const QStringList& sql, int ResultField,
                                    const std::function<void()>& prepare) {
+    buildOnce();
     Query.close();
     const auto closeQuery = qScopeGuard([this] { Query.close(); });
     Query.setSql(sql);
@@ -212,9 +267,25 @@ QVariant TF_PesquisaBase::showRows(const QStringList& sql, int ResultField,
     return Query.field(ResultField - 1).value();
 }
 
+// The grid's own fitting lays every cell out as its delegate paints it: most of a lookup's
+// opening over the hundred rows it reads. The widths come from GridTextWidths instead.
 void TF_PesquisaBase::fitColumns() {
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->resizeColumnsToContents();
+    QHeaderView* titles = grid_->horizontalHeader();
+    titles->setStretchLastSection(true);
+    const QAbstractItemModel* rows = grid_->model();
+    GridTextWidths widths(grid_->font());
+    // The delegate's margin on either side of a text, and the grid line.
+    const int margins =
+        2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) +
+        (grid_->showGrid() ? 1 : 0);
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        if (grid_->isColumnHidden(column))
+            continue;
+        int widest = 0;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            widest = std::max(widest, widths.of(rows->index(row, column).data().toString()));
+        grid_->setColumnWidth(column, std::max(widest + margins, titles->sectionSizeHint(column)));
+    }
 }
 
 void TF_PesquisaBase::fillSearchLists(int DefaultField, int DefaultOperator) {

@@ -28,6 +28,10 @@ enum pgStyle { pgSingle, pgWordSearch };
 // option and the searched text) and closed with OK or Cancel. The typed text reaches SQL only
 // as a text literal. A descendant fills its client area from its form, which holds the search
 // panel's controls by their names, and hands its grid to bindForm.
+//
+// The module makes its lookups at start-up and keeps them to the end, though a session opens
+// few of them, if any: a lookup builds its toolbar, menus and form the first time it shows,
+// opens or hands out one of its controls.
 class TF_PesquisaBase : public TF_Global_Form5 {
     Q_OBJECT
 
@@ -57,17 +61,19 @@ public:
     // Orders the rows by the clicked column, ascending; the search condition stays.
     virtual void DBGrid1TitleClick(int column);
 
-    QToolButton* B_OK() const { return B_OK_; }
-    QToolButton* B_Cancela() const { return B_Cancela_; }
+    QToolButton* B_OK() { return built(B_OK_); }
+    QToolButton* B_Cancela() { return built(B_Cancela_); }
     // Null in a dialog whose search button sits on its search panel.
-    QToolButton* B_Localiza() const { return B_Localiza_; }
-    QToolButton* B_Tabela() const { return B_Tabela_; }
-    QMenu* PopupMenu1() const { return PopupMenu1_; }
-    QAction* Pesquisar1() const { return Pesquisar1_; }
-    QAction* OK1() const { return OK1_; }
-    QAction* Cancela1() const { return Cancela1_; }
-    QMenu* PopupMenu2() const { return PopupMenu2_; }
-    QAction* Localizar1() const { return Localizar1_; }
+    QToolButton* B_Localiza() { return built(B_Localiza_); }
+    QToolButton* B_Tabela() { return built(B_Tabela_); }
+    QMenu* PopupMenu1() { return built(PopupMenu1_); }
+    QAction* Pesquisar1() { return built(Pesquisar1_); }
+    QAction* OK1() { return built(OK1_); }
+    QAction* Cancela1() { return built(Cancela1_); }
+    QMenu* PopupMenu2() { return built(PopupMenu2_); }
+    QAction* Localizar1() { return built(Localizar1_); }
+
+    void setVisible(bool visible) override;
 
     db::Query Query{QStringLiteral("Data_Base")};
     ui::DataSource* DataSource1;
@@ -78,6 +84,16 @@ protected:
     TF_PesquisaBase(const char* formName, QWidget* parent, bool localizaOnToolbar,
                     const char* pesquisarCaption);
 
+    // Builds the toolbar, the menus and then the form, the first time only.
+    void buildOnce();
+    // One of the parts that buildOnce makes, made.
+    template <typename Part>
+    Part* built(Part*& part) {
+        buildOnce();
+        return part;
+    }
+    // The descendant's form: set up, bound with bindForm, its handlers connected.
+    virtual void buildForm() = 0;
     // Once the form is set up: finds the search panel's controls, shows the grid's rows and
     // connects the handlers. PopupMenu2 is the context menu of popupMenu2Owner.
     void bindForm(ui::DbGrid* grid, QWidget* popupMenu2Owner);
@@ -124,7 +140,7 @@ private:
     // Each column as wide as its title and the texts of the rows read, the last one taking
     // the width left, so that no code or description is cut; the user may resize them.
     void fitColumns();
-    void buildToolbar(bool localizaOnToolbar);
+    void buildToolbar();
     void buildMenus();
     void retranslateMenus();
     // The searched column, as the case option writes it, and the searched value.
@@ -132,7 +148,9 @@ private:
     QString searchedValue() const;
 
     QByteArray formName_;
+    bool localizaOnToolbar_;
     const char* pesquisarCaption_;
+    bool built_ = false;
     QToolButton* B_OK_ = nullptr;
     QToolButton* B_Cancela_ = nullptr;
     QToolButton* B_Localiza_ = nullptr;

@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "framework/SqlText.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Language.h"
 #include "support/RecordedErrors.h"
 #include "support/Sql.h"
 #include "support/TestDatabase.h"
@@ -101,6 +102,16 @@ QList<int> shownCodes(db::Query& query) {
         codes << query.field(0).asInteger();
     query.first();
     return codes;
+}
+
+// The width a cell asks of its column to show its text on one line, as the grid's delegate
+// measures it, with the grid line.
+int cellWidth(ui::DbGrid* grid, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.font = grid->font();
+    option.widget = grid;
+    return grid->itemDelegate()->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0);
 }
 
 void clickTitle(ui::DbGrid* grid, int column) {
@@ -503,29 +514,55 @@ private slots:
         QCOMPARE(codes.size(), 11);
     }
 
+    // The module makes its lookups at start-up; one not opened yet still hands out its
+    // controls, and opens in the language chosen in the meantime, its menus included.
+    void controlsAreThereBeforeTheFirstOpening() {
+        SampleDatabase sample(Backend::Sqlite);
+        TF_PesquisaGlobal5 dialog;
+        QCOMPARE(dialog.B_OK()->objectName(), "B_OK");
+        QCOMPARE(dialog.DBGrid1()->objectName(), "DBGrid1");
+        TF_PesquisaGlobal2 variant2;
+        ui::Language language;
+        language.setLanguage(ui::Language::English);
+        QStringList texts;
+        openLookup<TF_PesquisaGlobal2>(
+            variant2,
+            [&](TF_PesquisaGlobal2& shown) {
+                texts << shown.windowTitle() << shown.B_Cancela()->text()
+                      << control<QRadioButton>(&shown, "RadioMaiuscula")->text()
+                      << shown.Localizar1()->text();
+            },
+            sampleSql, 1, 2, 3, pgWordSearch);
+        QCOMPARE(texts, QStringList({"Search ", "&Cancel", "&Upper case", "Find"}));
+    }
+
     // Every code and description of the rows read shows whole, in both dialogs: no column is
-    // narrower than its longest text, and the columns fill the grid's width.
+    // narrower than its longest text, and the columns fill the grid's width. The longest
+    // text is plain, full of pairs that kerning moves, or written with combining accents.
     void columnsShowWholeTexts_data() {
         QTest::addColumn<bool>("variant2");
-        QTest::newRow("TF_PesquisaGlobal5") << false;
-        QTest::newRow("TF_PesquisaGlobal2") << true;
+        QTest::addColumn<QString>("longest");
+        const QString plain = QStringLiteral("Temperatura fora do padrão de resfriamento");
+        QTest::newRow("TF_PesquisaGlobal5") << false << plain;
+        QTest::newRow("TF_PesquisaGlobal2") << true << plain;
+        QTest::newRow("kerning") << false << QStringLiteral("AVATAR WAVY TYPE LTDA, AV. TOYOTA Yo");
+        QTest::newRow("combining accents")
+            << true
+            << QStringLiteral("Exporta\u00E7a\u0303o para Sa\u0303o Tome\u0301 e Pri\u0301ncipe");
     }
     void columnsShowWholeTexts() {
         QFETCH(bool, variant2);
+        QFETCH(QString, longest);
         SampleDatabase sample(Backend::Sqlite);
-        test::execute(
-            "INSERT INTO VELTA.AMOSTRA (ID, NOME) VALUES (123456789, "
-            "'Temperatura fora do padrão de resfriamento')");
+        test::execute("INSERT INTO VELTA.AMOSTRA (ID, NOME) VALUES (123456789, :NOME)",
+                      {{"NOME", longest}});
         QList<int> shortBy;
         bool filled = false;
         const auto measure = [&](ui::DbGrid* grid) {
-            const QFontMetrics metrics(grid->font());
             for (int column = 0; column < grid->model()->columnCount(); ++column) {
                 int widest = 0;
                 for (int row = 0; row < grid->model()->rowCount(); ++row)
-                    widest =
-                        std::max(widest, metrics.horizontalAdvance(
-                                             grid->model()->index(row, column).data().toString()));
+                    widest = std::max(widest, cellWidth(grid, grid->model()->index(row, column)));
                 shortBy << std::max(0, widest - grid->columnWidth(column));
             }
             filled = grid->horizontalHeader()->length() >= grid->viewport()->width();
