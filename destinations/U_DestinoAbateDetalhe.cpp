@@ -73,18 +73,8 @@ int asInteger(const QString& text) {
 TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWidget* parent)
     : TF_DetailGrid5("F_DestinoAbateDetalhe", parent),
       DS_PontoControle(new ui::DataSource(&qryPontoControle, this)),
-      ui_(std::make_unique<Ui::F_DestinoAbateDetalhe>()),
       recordSource_(recordSource),
       procedencias_(recordSource) {
-    setupForm(*ui_);
-    procedencias_.bindTo(*ui_, this);
-    b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
-                                        ui::speedButtonPicture(QStyle::SP_FileDialogInfoView),
-                                        "&Log Ponto Controle", "Log Ponto Controle 1");
-    widenForCaption(b_log_);
-    placeBeforeDivider(b_log_);
-    ui::bindControls(clientArea(), recordSource_);
-
     qryPontoControle.setSql(
         {QStringLiteral("SELECT * FROM VELTA_PEC.V_SIGLA_IDENT_RASTREABILIDADE"),
          QStringLiteral(" WHERE ID_DESTINO_PROCEDENCIA = :ID_DESTINO_ABATE")});
@@ -94,10 +84,42 @@ TF_DestinoAbateDetalhe::TF_DestinoAbateDetalhe(ui::DataSource* recordSource, QWi
         QStringLiteral(
             " WHERE ID_SIGLA_IDENT_RASTREABILIDADE = :OLD_ID_SIGLA_IDENT_RASTREABILIDADE")};
     qryPontoControle.setUpdateObject(&UpdPontoControle);
+}
+
+// The handlers are bound before the controls, so that the option rules follow the record
+// the controls first show, as they follow every record the list moves to.
+void TF_DestinoAbateDetalhe::buildForm() {
+    ui_ = std::make_unique<Ui::F_DestinoAbateDetalhe>();
+    setupForm(*ui_);
+    procedencias_.bindTo(*ui_, this);
+    b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
+                                        ui::speedButtonPicture(QStyle::SP_FileDialogInfoView),
+                                        "&Log Ponto Controle", "Log Ponto Controle 1");
+    widenForCaption(b_log_);
+    placeBeforeDivider(b_log_);
     ui_->grdPontoControle->setEnterMovesToNextCell(true);
     ui_->grdPontoControle->setDataSource(DS_PontoControle);
     showIdentificationColumns();
     bindHandlers();
+    ui::bindControls(clientArea(), recordSource_);
+    findFirstTabField();
+}
+
+Ui::F_DestinoAbateDetalhe& TF_DestinoAbateDetalhe::form() {
+    if (!ui_)
+        buildForm();
+    return *ui_;
+}
+
+TClassificacaoChile& TF_DestinoAbateDetalhe::classificacaoChile() {
+    form();
+    return *classificacaoChile_;
+}
+
+void TF_DestinoAbateDetalhe::setVisible(bool visible) {
+    if (visible)
+        form();
+    TF_DetailGrid5::setVisible(visible);
 }
 
 TF_DestinoAbateDetalhe::~TF_DestinoAbateDetalhe() = default;
@@ -155,7 +177,7 @@ void TF_DestinoAbateDetalhe::showIdentificationColumns() {
 void TF_DestinoAbateDetalhe::changeEvent(QEvent* event) {
     QScopedValueRollback retranslating(retranslating_, event->type() == QEvent::LanguageChange);
     TF_DetailGrid5::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && ui_)
         showIdentificationColumns();
 }
 

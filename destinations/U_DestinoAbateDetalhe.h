@@ -22,9 +22,11 @@ class DataSource;
 }
 
 // The editor of one destination or origin: the settings of a row of the destination list
-// window, laid out on tabs. Its controls are bound to the list window's record source, so
-// they show and edit the list's current row also while the editor is hidden; the handlers
-// that write to the record therefore do nothing unless the editor is on screen.
+// window, laid out on tabs. Its form is built when the editor is first shown or its form
+// first reached, so that a list window pays for its editor only once it is used. From then
+// its controls are bound to the list window's record source, so they show and edit the
+// list's current row also while the editor is hidden; the handlers that write to the record
+// therefore do nothing unless the editor is on screen.
 //
 // The type decides the tabs: a destination ('D') shows the accepted origins and the
 // countries, an origin ('P') its control point identifications.
@@ -99,11 +101,12 @@ public:
     // The blocked-production inputs usable, or emptied and locked.
     virtual void HabilitarProducaoBloqueada(bool habilitar);
 
-    Ui::F_DestinoAbateDetalhe& form() const { return *ui_; }
+    // The editor's form, built on first use.
+    Ui::F_DestinoAbateDetalhe& form();
     // The origin and country lists of a destination.
     DestinoAbateProcedencias& procedencias() { return procedencias_; }
     // The Chile classification rules of an origin.
-    TClassificacaoChile& classificacaoChile() { return *classificacaoChile_; }
+    TClassificacaoChile& classificacaoChile();
     ui::DataSource* recordSource() const { return recordSource_; }
 
     // The control point identifications of an origin (control point 1); only
@@ -116,10 +119,14 @@ public:
     int LOCAL_IMP_ETQ_RASTREABILIDADE = 0;
     int MODO_CLASSIFICACAO_FINAL = 0;
 
+    // Builds the form before the editor first shows.
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildForm();
     void bindHandlers();
     void showIdentificationColumns();
     void showTab(QWidget* tab, bool visible);
@@ -141,7 +148,7 @@ private:
     TEntradasRastreabilidade* entradas_ = nullptr;
     TClassificacaoChile* classificacaoChile_ = nullptr;
     ui::DataSource* recordSource_;
-    QToolButton* b_log_;
+    QToolButton* b_log_ = nullptr;
     bool retranslating_ = false;
     DestinoAbateProcedencias procedencias_;
 };

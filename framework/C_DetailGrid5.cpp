@@ -149,6 +149,10 @@ QString TF_DetailGrid5::text(const char* key) const {
 void TF_DetailGrid5::FormCreate() {
     OnCommit = [](bool) {};
     OnCancel = [] {};
+    findFirstTabField();
+}
+
+void TF_DetailGrid5::findFirstTabField() {
     FirstTabField = focusWidget();
     for (QWidget* control = nextInFocusChain(); !FirstTabField && control != this;
          control = control->nextInFocusChain())

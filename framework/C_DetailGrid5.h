@@ -141,6 +141,10 @@ protected:
     // formName is the window's objectName; the toolbar's texts are the framework's.
     TF_DetailGrid5(const char* formName, QWidget* parent);
 
+    // FirstTabField: the focused control, else the first control of the window the Tab key
+    // reaches; the creation handler runs it, a descendant that builds its form later again.
+    void findFirstTabField();
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -95,8 +95,10 @@ private slots:
         auto window = TF_Global_Form5::create<TF_DestinoAbate>();
         QVERIFY(F_DestinoAbateDetalhe);
         QCOMPARE(F_DestinoAbateDetalhe->objectName(), QString("F_DestinoAbateDetalhe"));
-        QCOMPARE(F_DestinoAbateDetalhe->windowTitle(), QString("Destino Detalhe"));
         QCOMPARE(F_DestinoAbateDetalhe->recordSource(), window->DS_MainTable);
+        // The form, built when first reached, gives the caption and binds the controls.
+        F_DestinoAbateDetalhe->form();
+        QCOMPARE(F_DestinoAbateDetalhe->windowTitle(), QString("Destino Detalhe"));
         QCOMPARE(editorControl<ui::DbEdit>(*F_DestinoAbateDetalhe, "DBEdit1")->dataSource(),
                  window->DS_MainTable);
         window.reset();
@@ -482,8 +484,8 @@ private slots:
         QCOMPARE(dialogs.texts(), refusal.isEmpty() ? QStringList() : refused);
     }
 
-    // While the editor is hidden its controls follow the list's rows, and the rules that
-    // write to the record write nothing.
+    // Once the editor's form is built, while the editor is hidden its controls follow the
+    // list's rows, and the rules that write to the record write nothing.
     void hiddenEditorWritesNothing_data() { test::addBackendRows(); }
     void hiddenEditorWritesNothing() {
         QFETCH(Backend, backend);
@@ -494,6 +496,7 @@ private slots:
         insertRecord(2, "DB", "D");
         auto window = openListWindow();
         TF_DestinoAbateDetalhe& editor = *F_DestinoAbateDetalhe;
+        editor.form();
         locate(*window, "DB");
         locate(*window, "DA");
         locate(*window, "DB");
@@ -710,6 +713,7 @@ private slots:
     void identificationGridColumns() {
         TestDatabase database(Backend::Sqlite);
         auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+        F_DestinoAbateDetalhe->form();
         auto* grid = editorControl<ui::DbGrid>(*F_DestinoAbateDetalhe, "grdPontoControle");
         QCOMPARE(grid->dataSource(), F_DestinoAbateDetalhe->DS_PontoControle);
         QStringList columns;

@@ -188,6 +188,7 @@ private slots:
         QFETCH(QStringList, captions);
         TestDatabase database(Backend::Sqlite);
         auto window = shownWindow();
+        F_DestinoAbateDetalhe->form();
         ui::Language dispatcher;
         dispatcher.setLanguage(language);
         auto* grid =
