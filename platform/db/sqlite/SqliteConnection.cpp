@@ -451,9 +451,13 @@ public:
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_handler(db_, &waitForLock, nullptr);
+        // Temporary storage in memory: while a savepoint is open (a unit of work inside a
+        // transaction), every statement's own journal adds to the savepoint's, and past 64 KiB
+        // SQLite moves it to a temporary file: a save of a few hundred rows then wrote that
+        // file thousands of times.
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                           "PRAGMA journal_mode = WAL;"));
+                           "PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY;"));
         registerFunctions(true);
     }
 
