@@ -223,21 +223,30 @@ void writeOrigins(db::DataSet& origins) {
     key.setSql(destinations::procedenciaChaveSql());
     db::Statement insert;
     insert.setSql(destinations::procedenciaInsertSql());
-    const auto bind = [&origins](db::Statement& statement, int row) {
-        for (const db::Param& param : std::vector<db::Param>(statement.params()))
-            statement.param(param.name())
-                .setValue(origins.valueAt(row, field(origins, qPrintable(param.name())).index()));
+    // The list's column of each parameter of a statement, found once for every row.
+    const auto columnsOf = [&origins](const db::Statement& statement) {
+        std::vector<int> columns;
+        for (const db::Param& param : statement.params())
+            columns.push_back(origins.fieldByName(param.name()).index());
+        return columns;
+    };
+    const std::vector<int> updateColumns = columnsOf(update);
+    const std::vector<int> insertColumns = columnsOf(insert);
+    const auto bind = [&origins](db::Statement& statement, const std::vector<int>& columns,
+                                 int row) {
+        for (size_t param = 0; param < columns.size(); ++param)
+            statement.paramAt(int(param)).setValue(origins.valueAt(row, columns[param]));
     };
     origins.fetchAll();
     for (int row = 0; row < origins.fetchedRows(); ++row) {
-        bind(update, row);
+        bind(update, updateColumns, row);
         update.execute();
         if (update.rowsAffected() > 0)
             continue;
         key.open();
         const QVariant newKey = key.value(0);
         key.close();
-        bind(insert, row);
+        bind(insert, insertColumns, row);
         insert.param(QStringLiteral("ID_DESTINO_ABATE_PROCEDENCIA")).setValue(newKey);
         insert.execute();
     }

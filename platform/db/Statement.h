@@ -75,6 +75,8 @@ public:
     const std::vector<Param>& params() const { return params_; }
     // Throws db::Error when the text has no such parameter.
     Param& param(const QString& name);
+    // The parameter at a position of params().
+    Param& paramAt(int position) { return params_.at(position); }
 
     // Runs a query and moves to its first row.
     void open();

@@ -11,6 +11,7 @@
 
 #include "SqliteFunctions.h"
 #include "SqliteSpelling.h"
+#include "StatementCache.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/RoleCheck.h"
@@ -108,19 +109,24 @@ class SqliteCursor : public Cursor {
 public:
     // A column is a date when it is declared one or is a date expression of the statement;
     // any other text, whatever it looks like, is text.
-    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, const QList<int>& dateColumns)
-        : db_(db), stmt_(stmt) {
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const char* declared = sqlite3_column_decltype(stmt, i);
-            declared_.push_back(declared                  ? declaredType(declared)
-                                : dateColumns.contains(i) ? FieldType::DateTime
-                                                          : FieldType::Unknown);
-        }
+    // A cursor of a connection's cache gives its statement back to the cache when it goes,
+    // unless the connection went first.
+    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, const QList<int>& dateColumns,
+                 std::weak_ptr<StatementCache> cache = {}, QByteArray sql = {})
+        : db_(db),
+          stmt_(stmt),
+          cache_(std::move(cache)),
+          sql_(std::move(sql)),
+          dateColumns_(dateColumns) {
+        describe();
         Readers::add(db_, this);
     }
     ~SqliteCursor() override {
         Readers::remove(db_, this);
-        sqlite3_finalize(stmt_);
+        if (const std::shared_ptr<StatementCache> cache = cache_.lock())
+            cache->keep(std::move(sql_), stmt_);
+        else
+            sqlite3_finalize(stmt_);
     }
     SqliteCursor(const SqliteCursor&) = delete;
     SqliteCursor& operator=(const SqliteCursor&) = delete;
@@ -157,6 +163,8 @@ public:
             reset();
         executed_ = true;
         pending_ = step(stepWriting());
+        if (sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepared_)
+            describe();
         rowsAffected_ = sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes64(db_);
     }
 
@@ -298,6 +306,19 @@ private:
         }
     }
 
+    // The columns' types. SQLite compiles a statement again when the schema has changed
+    // since it was prepared, and its columns may have changed with it.
+    void describe() {
+        reprepared_ = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        declared_.clear();
+        for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+            const char* declared = sqlite3_column_decltype(stmt_, i);
+            declared_.push_back(declared                   ? declaredType(declared)
+                                : dateColumns_.contains(i) ? FieldType::DateTime
+                                                           : FieldType::Unknown);
+        }
+    }
+
     // Makes the statement ready to run again, keeping its bound values.
     void reset() {
         sqlite3_reset(stmt_);
@@ -372,6 +393,10 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* stmt_;
+    std::weak_ptr<StatementCache> cache_;
+    QByteArray sql_;
+    QList<int> dateColumns_;
+    int reprepared_ = 0;
     std::vector<FieldType> declared_;
     bool executed_ = false;
     bool pending_ = false;
@@ -408,8 +433,13 @@ class SqliteConnection : public Connection {
 public:
     // An owned connection closes its handle when it goes; an adopted one leaves it open.
     SqliteConnection(sqlite3* db, const QString& user, bool owned)
-        : db_(db), user_(user.toUtf8()), dialect_(spelling()), owned_(owned) {}
+        : db_(db),
+          user_(user.toUtf8()),
+          dialect_(spelling()),
+          owned_(owned),
+          statements_(std::make_shared<StatementCache>()) {}
     ~SqliteConnection() override {
+        statements_->clear();
         extensions_.clear();
         removeFunctions(added_);
         if (owned_)
@@ -421,9 +451,13 @@ public:
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_handler(db_, &waitForLock, nullptr);
+        // Temporary storage in memory: while a savepoint is open (a unit of work inside a
+        // transaction), every statement's own journal adds to the savepoint's, and past 64 KiB
+        // SQLite moves it to a temporary file: a save of a few hundred rows then wrote that
+        // file thousands of times.
         exec(
             QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                           "PRAGMA journal_mode = WAL;"));
+                           "PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY;"));
         registerFunctions(true);
     }
 
@@ -463,13 +497,15 @@ public:
     std::unique_ptr<Cursor> prepare(const NativeStatement& statement) override {
         if (statement.roleCheck)
             return prepareRoleCheck(*this, statement);
-        const QByteArray sql = statement.sql.toUtf8();
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        QByteArray sql = statement.sql.toUtf8();
+        sqlite3_stmt* stmt = statements_->take(sql);
+        if (!stmt &&
+            sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
             raise(db_);
         if (!stmt)
             throw Error(QStringLiteral("Empty SQL statement"));
-        return std::make_unique<SqliteCursor>(db_, stmt, statement.dateColumns);
+        return std::make_unique<SqliteCursor>(db_, stmt, statement.dateColumns, statements_,
+                                              std::move(sql));
     }
 
     void exec(const QString& script) override {
@@ -500,7 +536,7 @@ protected:
 private:
     // Registers the layer's functions, then runs every connection setup.
     void registerFunctions(bool replaceBuiltins) {
-        registerOracleFunctions(db_, &user_, replaceBuiltins);
+        registerOracleFunctions(db_, &user_, statements_.get(), replaceBuiltins);
         for (const ConnectionSetup& setup : connectionSetups())
             extensions_.push_back(setup(db_, QString::fromUtf8(user_)));
     }
@@ -515,6 +551,7 @@ private:
     QByteArray user_;
     Dialect dialect_;
     bool owned_;
+    std::shared_ptr<StatementCache> statements_;
     FunctionList added_;
     std::vector<std::unique_ptr<ConnectionExtension>> extensions_;
 };

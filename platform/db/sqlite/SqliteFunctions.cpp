@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "StatementCache.h"
 #include "platform/db/Value.h"
 
 namespace db::sqlite {
@@ -36,13 +37,18 @@ void resultError(sqlite3_context* context, const QString& message) {
     sqlite3_result_error(context, utf8.constData(), int(utf8.size()));
 }
 
+// Draws the next value of a sequence in one statement, so that no other connection draws
+// between the step and the read. The statement is the connection's kept one: a new record
+// draws its key, and a record's list of children draws one for every child.
 void nextValue(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3* db = sqlite3_context_db_handle(context);
-    sqlite3_stmt* stmt = nullptr;
-    const char* sql =
+    static const QByteArray sql =
         "UPDATE VELTA_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
         "RETURNING LAST_VALUE";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+    sqlite3* db = sqlite3_context_db_handle(context);
+    auto* statements = static_cast<StatementCache*>(sqlite3_user_data(context));
+    sqlite3_stmt* stmt = statements->take(sql);
+    if (!stmt &&
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
         return resultError(context, QString::fromUtf8(sqlite3_errmsg(db)));
     const QString name = textArg(argv[0]).toUpper();
     const QByteArray utf8 = name.toUtf8();
@@ -54,7 +60,7 @@ void nextValue(sqlite3_context* context, int, sqlite3_value** argv) {
         resultError(context, QStringLiteral("sequence %1 does not exist").arg(name));
     else
         resultError(context, QString::fromUtf8(sqlite3_errmsg(db)));
-    sqlite3_finalize(stmt);
+    statements->keep(sql, stmt);
 }
 
 void sessionUser(sqlite3_context* context, int, sqlite3_value**) {
@@ -182,8 +188,9 @@ void add(sqlite3* db, const char* name, int argc, Function function, void* data 
 
 }  // namespace
 
-void registerOracleFunctions(sqlite3* db, const QByteArray* user, bool replaceBuiltins) {
-    add(db, "VELTA_NEXTVAL", 1, nextValue, nullptr, false);
+void registerOracleFunctions(sqlite3* db, const QByteArray* user, StatementCache* statements,
+                             bool replaceBuiltins) {
+    add(db, "VELTA_NEXTVAL", 1, nextValue, statements, false);
     add(db, "VELTA_SESSION_USER", 0, sessionUser, const_cast<QByteArray*>(user));
     if (replaceBuiltins) {
         add(db, "UPPER", 1, upper);

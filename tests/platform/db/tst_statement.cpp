@@ -337,6 +337,35 @@ private slots:
             stored << read.field(0).asString();
         QCOMPARE(stored, texts);
     }
+
+    // A query run again reads the table as it is now, also when the table gained a column
+    // after the text was first prepared on the connection.
+    void readsTheTableAsItIsNow_data() { test::addBackendRows(); }
+    void readsTheTableAsItIsNow() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable(1);
+        const QStringList sql{"select * from velta.amostra where id = :id"};
+        {
+            Statement first;
+            first.setSql(sql);
+            first.param("id").setAsFloat(1);
+            first.open();
+            QCOMPARE(first.fieldCount(), 6);
+        }
+        const QString table = db::nativeObjectName(backend, "VELTA", "AMOSTRA");
+        database.connection().exec("ALTER TABLE " + table + " ADD \"EXTRA\" VARCHAR(10)");
+        database.connection().exec("UPDATE " + table + " SET \"EXTRA\" = 'novo'");
+
+        Statement again;
+        again.setSql(sql);
+        again.param("id").setAsFloat(1);
+        again.open();
+        QCOMPARE(again.fieldCount(), 7);
+        QCOMPARE(again.field(6).type(), FieldType::String);
+        QCOMPARE(again.fieldByName("nome").asString(), QString("nome 1"));
+        QCOMPARE(again.fieldByName("extra").asString(), QString("novo"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStatement)
