@@ -2,9 +2,9 @@
 // raw SQLite C API doing the same work in the same run:
 // - filter_ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
 //   (the proof, the list reopened with its first packet, the builder released, the grid
-//   painted), beside raw SQLite preparing and stepping the proof and the filtered list's first
-//   packet with the window's own parameter values; the processor time of each step of ours is
-//   shown beside it;
+//   painted), beside raw SQLite preparing and stepping the proof and the filtered list for the
+//   rows the list read when it reopened, with the window's own parameter values; the processor
+//   time of each step of ours is shown beside it;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
 //   sqlite3 loop writing the same file (compared byte for byte after the run).
 // Prints the ratios to raw at the end, in real and in processor time.
@@ -35,7 +35,6 @@
 namespace {
 
 constexpr int kDestinations = 1'000'000;
-constexpr int kPacket = 100;  // the rows a query reads when it opens
 
 // The window's statements name "Data_Base": here, the bench database's connection. The
 // builder runs outside the guard, so its failures reach the benchmark.
@@ -123,10 +122,10 @@ struct RawQuery {
     QVariantMap params;
 };
 
-// Reads a packet of rows, every value; returns how many rows came.
-int readPacket(sqlite3_stmt* statement) {
+// Reads up to `rows` rows, every value; returns how many rows came.
+int readRows(sqlite3_stmt* statement, int rows) {
     int row = 0;
-    for (; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row)
+    for (; row < rows && sqlite3_step(statement) == SQLITE_ROW; ++row)
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
             if (sqlite3_column_type(statement, column) != SQLITE_NULL)
                 benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
@@ -159,11 +158,12 @@ void rawFilterOk(benchmark::State& state) {
     const FilterStatements filter = filterStatements();
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
     const double start = threadSeconds();
+    const int rows = filter.rowsRead;  // the list's first packet
     int rowsRead = 0;
     for (auto _ : state) {
-        readPacket(bench::RawStatement(handle, filter.proof.sql, filter.proof.params).get());
+        readRows(bench::RawStatement(handle, filter.proof.sql, filter.proof.params).get(), rows);
         rowsRead =
-            readPacket(bench::RawStatement(handle, filter.list.sql, filter.list.params).get());
+            readRows(bench::RawStatement(handle, filter.list.sql, filter.list.params).get(), rows);
     }
     state.counters["cpu_ms"] = (threadSeconds() - start) * 1e3 / double(state.iterations());
     if (rowsRead != filter.rowsRead)
