@@ -11,7 +11,9 @@
 namespace bench {
 
 // The console report, followed by the ratio of each side of a comparison to its yardstick,
-// both measured in the same run. A side whose yardstick did not run is left out.
+// both measured in the same run. A side whose yardstick did not run is left out. Where both
+// give the processor time of their work in a counter "cpu_ms", its ratio is shown as well:
+// on a loaded machine it is steadier than the real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // The comparison a benchmark of the given name belongs to, and its side in it.
@@ -31,6 +33,9 @@ public:
                 continue;
             const auto [comparison, side] = split_(nameOf(run));
             times_[comparison][side] = run.GetAdjustedRealTime();
+            const auto cpu = run.counters.find("cpu_ms");
+            if (cpu != run.counters.end())
+                cpuTimes_[comparison][side] = cpu->second.value;
         }
     }
 
@@ -44,6 +49,12 @@ public:
                 if (side != yardstick && times.contains(yardstick))
                     out << "  " << comparison << ", " << side << ": " << time / times.at(yardstick)
                         << "\n";
+                const auto& cpuTimes = cpuTimes_[comparison];
+                if (side != yardstick && cpuTimes.contains(side) && cpuTimes.contains(yardstick))
+                    out << "  " << comparison << ", " << side
+                        << ", processor time: " << cpuTimes.at(side) << " ms / "
+                        << cpuTimes.at(yardstick)
+                        << " ms = " << cpuTimes.at(side) / cpuTimes.at(yardstick) << "\n";
             }
     }
 
@@ -71,7 +82,8 @@ private:
     std::string title_;
     Split split_;
     Yardstick yardstick_;
-    std::map<std::string, std::map<std::string, double>> times_;  // comparison -> side -> time
+    std::map<std::string, std::map<std::string, double>> times_;     // comparison -> side -> time
+    std::map<std::string, std::map<std::string, double>> cpuTimes_;  // where given, in ms
 };
 
 }  // namespace bench

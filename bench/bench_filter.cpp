@@ -1,11 +1,13 @@
 // The filter builder and the export on a register of 1,000,000 destinations, each beside the
 // raw SQLite C API doing the same work in the same run:
 // - filter_ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
-//   (the proof, the list reopened with its first packet, the grid painted), beside raw
-//   SQLite preparing and stepping the proof and the filtered list's first packet;
+//   (the proof, the list reopened with its first packet, the builder released, the grid
+//   painted), beside raw SQLite preparing and stepping the proof and the filtered list for the
+//   rows the list read when it reopened, with the window's own parameter values; the processor
+//   time of each step of ours is shown beside it;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
 //   sqlite3 loop writing the same file (compared byte for byte after the run).
-// Prints the ratios to raw at the end.
+// Prints the ratios to raw at the end, in real and in processor time.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -18,9 +20,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
 
 #include "BenchDatabase.h"
+#include "RatioReporter.h"
 #include "destinations/U_DestinoAbate.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/CsvWriter.h"
@@ -33,7 +35,6 @@
 namespace {
 
 constexpr int kDestinations = 1'000'000;
-constexpr int kPacket = 100;  // the rows a query reads when it opens
 
 // The window's statements name "Data_Base": here, the bench database's connection. The
 // builder runs outside the guard, so its failures reach the benchmark.
@@ -79,25 +80,41 @@ std::unique_ptr<OkAtOnce> builderFor(TF_DestinoAbate& window) {
     return builder;
 }
 
+// The filter's work after the OK in its steps, in processor time of the thread.
+struct Steps {
+    double statements = 0;  // the proof and the list reopened with its first packet
+    double release = 0;     // the builder released
+    double paint = 0;       // the grid painted
+};
+
 void filterOk(benchmark::State& state) {
     DataBase dataBase;
     const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
     window->show();
-    double cpu = 0;
+    Steps steps;
     for (auto _ : state) {
         auto builder = builderFor(*window);
         builder->Filtro(window->MainTable);
+        const double filtered = threadSeconds();
         if (!builder->OK)
             state.SkipWithError("the filter was not applied");
         const auto okAt = builder->okAt;
-        const double okAtCpu = builder->okAtCpu;
+        steps.statements += filtered - builder->okAtCpu;
         builder.reset();  // released, as the filter command releases it
+        const double released = threadSeconds();
+        steps.release += released - filtered;
         benchmark::DoNotOptimize(window->DBGrid1()->grab());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - okAt).count());
-        cpu += threadSeconds() - okAtCpu;
+        steps.paint += threadSeconds() - released;
     }
-    state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
+    const auto perIteration = [&](double seconds) {
+        return seconds * 1e3 / double(state.iterations());
+    };
+    state.counters["cpu_ms"] = perIteration(steps.statements + steps.release + steps.paint);
+    state.counters["statements_ms"] = perIteration(steps.statements);
+    state.counters["release_ms"] = perIteration(steps.release);
+    state.counters["paint_ms"] = perIteration(steps.paint);
 }
 
 struct RawQuery {
@@ -105,33 +122,52 @@ struct RawQuery {
     QVariantMap params;
 };
 
-void readPacket(sqlite3_stmt* statement) {
-    for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row)
+// Reads up to `rows` rows, every value; returns how many rows came.
+int readRows(sqlite3_stmt* statement, int rows) {
+    int row = 0;
+    for (; row < rows && sqlite3_step(statement) == SQLITE_ROW; ++row)
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
             if (sqlite3_column_type(statement, column) != SQLITE_NULL)
                 benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+    return row;
 }
 
-// The proof and the filtered list, as the builder leaves them after one OK.
-std::pair<RawQuery, RawQuery> filterStatements() {
+// The proof and the filtered list as the builder leaves them after one OK, with the values
+// the window gave the list's parameters, and the rows the reopened list read.
+struct FilterStatements {
+    RawQuery proof;
+    RawQuery list;
+    int rowsRead = 0;
+};
+
+FilterStatements filterStatements() {
     DataBase dataBase;
     const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
     window->show();
     const auto builder = builderFor(*window);
     builder->Filtro(window->MainTable);
-    const QVariantMap params{{QStringLiteral("ativo"), 1}, {QStringLiteral("tipo"), 0}};
-    return {{builder->QryTeste.sql(), params}, {window->MainTable.sql(), params}};
+    QVariantMap params;
+    for (const db::Param& param : window->MainTable.params())
+        params.insert(param.name(), param.value());
+    return {{builder->QryTeste.sql(), params},
+            {window->MainTable.sql(), params},
+            window->MainTable.fetchedRows()};
 }
 
 void rawFilterOk(benchmark::State& state) {
-    const auto [proof, list] = filterStatements();
+    const FilterStatements filter = filterStatements();
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
     const double start = threadSeconds();
+    const int rows = filter.rowsRead;  // the list's first packet
+    int rowsRead = 0;
     for (auto _ : state) {
-        readPacket(bench::RawStatement(handle, proof.sql, proof.params).get());
-        readPacket(bench::RawStatement(handle, list.sql, list.params).get());
+        readRows(bench::RawStatement(handle, filter.proof.sql, filter.proof.params).get(), rows);
+        rowsRead =
+            readRows(bench::RawStatement(handle, filter.list.sql, filter.list.params).get(), rows);
     }
     state.counters["cpu_ms"] = (threadSeconds() - start) * 1e3 / double(state.iterations());
+    if (rowsRead != filter.rowsRead)
+        state.SkipWithError("the raw side read other rows than the list");
 }
 
 // Every row of the register, with text, number and date columns.
@@ -235,41 +271,6 @@ void rawExportCsv(benchmark::State& state) {
         state.SkipWithError("the raw loop wrote another file than ours");
 }
 
-// The console report, then the ratio of ours to raw for each kind.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-                const auto cpu = run.counters.find("cpu_ms");
-                if (cpu != run.counters.end())
-                    cpuTimes_[run.run_name.function_name] = cpu->second.value;
-            }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nours / raw, " << kDestinations << " destinations:\n";
-        for (const std::string kind : {"filter_ok", "export"}) {
-            const double ours = times_[kind + "/ours"];
-            const double raw = times_[kind + "/raw"];
-            out << "  " << kind << ": " << ours << " ms / " << raw << " ms = " << ours / raw
-                << "\n";
-        }
-        const double oursCpu = cpuTimes_["filter_ok/ours"];
-        const double rawCpu = cpuTimes_["filter_ok/raw"];
-        out << "  filter_ok, processor time of the thread: " << oursCpu << " ms / " << rawCpu
-            << " ms = " << oursCpu / rawCpu << "\n";
-    }
-
-private:
-    std::map<std::string, double> times_;     // by benchmark
-    std::map<std::string, double> cpuTimes_;  // by benchmark, where measured
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -285,7 +286,9 @@ int main(int argc, char* argv[]) {
     add("filter_ok/raw", &rawFilterOk);
     add("export/ours", &exportCsv);
     add("export/raw", &rawExportCsv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter("ours / raw, 1,000,000 destinations",
+                                  bench::RatioReporter::sideLast,
+                                  [](const std::string&) { return "raw"; });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {
