@@ -41,12 +41,19 @@ void resetInconsistencies() {
 
 }  // namespace
 
-TF_Erro::TF_Erro(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui_(std::make_unique<Ui::F_Erro>()),
-      PopupMenu1(new QMenu(this)) {
-    ui_->setupUi(this);
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
+}
+
+TF_Erro::~TF_Erro() = default;
+
+// The box with its menu and artwork, built the first time it shows: most sessions never show it.
+void TF_Erro::buildOnce() {
+    if (ui_)
+        return;
+    ui_ = std::make_unique<Ui::F_Erro>();
+    ui_->setupUi(this);
+    PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(ui_->Copiarinformaestcnicas1);
     PopupMenu1->addAction(ui_->Fechar1);
@@ -61,9 +68,14 @@ TF_Erro::TF_Erro(QWidget* parent)
     ui::connectGuarded(ui_->Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     ui::connectGuarded(ui_->Copiarinformaestcnicas1, &QAction::triggered, this,
                        [this] { Copiarinformaestcnicas1Click(); });
+    drawArtwork();
 }
 
-TF_Erro::~TF_Erro() = default;
+void TF_Erro::setVisible(bool visible) {
+    if (visible)
+        buildOnce();
+    QDialog::setVisible(visible);
+}
 
 void TF_Erro::Translate(QObject*, const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
@@ -85,6 +97,7 @@ void TF_Erro::showMessages(const QStringList& messages) {
     QStringList shown;
     for (const QString& message : messages)
         shown << userMessage(message).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    buildOnce();
     ui_->Memo1->setPlainText(shown.join(separator));
     exec();
 }
@@ -133,15 +146,8 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
     QGuiApplication::clipboard()->setText(text);
 }
 
-// The artwork is drawn when the box is first shown: most sessions never show it.
-void TF_Erro::showEvent(QShowEvent* event) {
-    if (ui_->Image1->pixmap().isNull())
-        drawArtwork();
-    QDialog::showEvent(event);
-}
-
 void TF_Erro::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && ui_)
         ui_->retranslateUi(this);
     QDialog::changeEvent(event);
 }

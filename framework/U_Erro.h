@@ -32,8 +32,9 @@ public:
     // The raw message of the last exception shown.
     const QString& sMensagemTecnica() const { return sMensagemTecnica_; }
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -44,9 +45,10 @@ private:
     void showAccountingInconsistencies();
     // The text for the user; the technical message itself when the database cannot be asked.
     static QString userMessage(const QString& technicalMessage);
+    void buildOnce();
     void drawArtwork();
 
     std::unique_ptr<Ui::F_Erro> ui_;
-    QMenu* PopupMenu1;
+    QMenu* PopupMenu1 = nullptr;
     QString sMensagemTecnica_;
 };

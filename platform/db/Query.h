@@ -65,7 +65,7 @@ private:
         std::optional<Row> deleted;  // the row itself, for a delete
         int deletedAt = -1;
         // Where it was written: the transaction, and the savepoint rollbacks it had seen.
-        std::optional<std::pair<quint64, quint64>> writtenIn;
+        std::optional<std::pair<quint64, quint64>> writtenIn = {};
         // The columns as the database stored them (field index, value), read back after the
         // write, so that the row read next time is the row the database holds.
         std::vector<std::pair<int, QVariant>> stored = {};

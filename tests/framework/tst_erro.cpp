@@ -235,8 +235,11 @@ private slots:
         QCOMPARE(erro.result(), int(QDialog::Accepted));
     }
 
+    // The box builds its form the first time it shows.
     void theBoxLooksAsDesigned() {
         TF_Erro erro;
+        QVERIFY(!erro.findChild<QPlainTextEdit*>("Memo1"));
+        erro.show();
         QCOMPARE(erro.objectName(), QString("F_Erro"));
         QCOMPARE(erro.windowTitle(), QString("Mensagem"));
         QCOMPARE(erro.size(), QSize(479, 208));
@@ -254,6 +257,7 @@ private slots:
 
     void textsFollowTheLanguage() {
         TF_Erro erro;
+        erro.show();
         ui::Language language;
         language.setLanguage(ui::Language::Spanish);
         QCOMPARE(erro.windowTitle(), QString("Mensaje"));
