@@ -1,6 +1,7 @@
 #include "U_Erro.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -41,8 +42,12 @@ void resetInconsistencies() {
 
 }  // namespace
 
+// Named and titled from the start, as the form would name and title it, so that it is found
+// and translated before it is first shown.
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("F_Erro"));
     setModal(true);
+    retranslateTitle();
 }
 
 TF_Erro::~TF_Erro() = default;
@@ -69,6 +74,10 @@ void TF_Erro::buildOnce() {
     ui::connectGuarded(ui_->Copiarinformaestcnicas1, &QAction::triggered, this,
                        [this] { Copiarinformaestcnicas1Click(); });
     drawArtwork();
+}
+
+void TF_Erro::retranslateTitle() {
+    setWindowTitle(QCoreApplication::translate("F_Erro", "Mensagem"));
 }
 
 void TF_Erro::setVisible(bool visible) {
@@ -149,6 +158,8 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
 void TF_Erro::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && ui_)
         ui_->retranslateUi(this);
+    else if (event->type() == QEvent::LanguageChange)
+        retranslateTitle();
     QDialog::changeEvent(event);
 }
 

@@ -46,6 +46,7 @@ private:
     // The text for the user; the technical message itself when the database cannot be asked.
     static QString userMessage(const QString& technicalMessage);
     void buildOnce();
+    void retranslateTitle();
     void drawArtwork();
 
     std::unique_ptr<Ui::F_Erro> ui_;
