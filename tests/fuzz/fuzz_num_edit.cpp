@@ -21,10 +21,13 @@ void release() {
     delete application;
 }
 
+// Each key goes straight to the edit's own handling: through the application it would first
+// go through Qt's shortcut matching, which is not the edit's and took most of each run.
 void typeText(TNumEdit& edit, const QString& text) {
+    QObject& target = edit;
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&edit, &press);
+        target.event(&press);
     }
 }
 
