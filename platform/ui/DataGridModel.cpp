@@ -66,18 +66,19 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (!field)
         return QVariant();
     const GridColumn& column = shown_[index.column()];
-    const QVariant value = dataSet()->valueAt(dataSetRow(index.row()), field->index());
+    // Read only for the roles that show it: painting a cell asks for seven roles.
+    const auto value = [&] { return dataSet()->valueAt(dataSetRow(index.row()), field->index()); };
     switch (role) {
         case Qt::DisplayRole:
-            return column.checkBox ? QVariant() : QVariant(field->displayText(value));
+            return column.checkBox ? QVariant() : QVariant(field->displayText(value()));
         case Qt::EditRole:
-            return db::toText(value);
+            return db::toText(value());
         case Qt::TextAlignmentRole:
             return int(column.alignment);
         case Qt::CheckStateRole:
             if (!column.checkBox)
                 return QVariant();
-            return db::toText(value) == kChecked ? Qt::Checked : Qt::Unchecked;
+            return db::toText(value()) == kChecked ? Qt::Checked : Qt::Unchecked;
         default:
             return QVariant();
     }

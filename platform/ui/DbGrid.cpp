@@ -5,12 +5,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include "Guard.h"
+#include "TextCell.h"
 
 namespace ui {
 
@@ -37,18 +40,20 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (!paintedByHook(*painter, option, index))
-            QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (paintedByHook(*painter, cell, index))
+            return;
+        if (!paintOneLineTextCell(*painter, cell))
+            grid_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
     }
 
 private:
-    bool paintedByHook(QPainter& target, const QStyleOptionViewItem& option,
+    bool paintedByHook(QPainter& target, const QStyleOptionViewItem& cell,
                        const QModelIndex& index) const {
         db::Field* field = this->painter ? grid_->columnField(index.column()) : nullptr;
         if (!field)
             return false;
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
         bool painted = false;
         Guard::run(grid_, [&] { painted = this->painter(target, cell, index, *field); });
         return painted;
@@ -105,7 +110,11 @@ DbGrid::DbGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont font(QStringLiteral("Arial"), 8);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(font);
+    // The table view leaves its one-pixel gaps between the cells, and paintEvent() fills them.
+    setGridStyle(Qt::NoPen);
     horizontalHeader()->setStyle(titleStyle_.get());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
@@ -117,6 +126,48 @@ void DbGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     QTableView::changeEvent(event);
+}
+
+// The cells, then the lines between them where the table view would draw them: below each
+// row and right of each column, as far as the cells go. The lines are filled rectangles: the
+// table view's pen drew them a pixel at a time, which cost as much as the cells' text.
+void DbGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (showGrid())
+        paintGridLines(event->region());
+}
+
+void DbGrid::paintGridLines(const QRegion& region) {
+    const int lastRow = model_->rowCount() - 1;
+    const QHeaderView& titles = *horizontalHeader();
+    const QRect cells(QPoint(0, 0),
+                      QPoint(titles.length() - titles.offset() - 1,
+                             verticalHeader()->length() - verticalHeader()->offset() - 1));
+    if (lastRow < 0 || cells.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    for (const QRect& dirty : region) {
+        const QRect area = dirty & cells;
+        if (area.isEmpty())
+            continue;
+        for (int row = qMax(0, rowAt(area.top())); row <= lastRow; ++row) {
+            const int top = rowViewportPosition(row);
+            if (top > area.bottom())
+                break;
+            painter.fillRect(area.left(), top + rowHeight(row) - 1, area.width(), 1, color);
+        }
+        for (int column = 0; column < model_->columnCount(); ++column) {
+            const int left = columnViewportPosition(column);
+            if (isColumnHidden(column) || left > area.right() ||
+                left + columnWidth(column) <= area.left())
+                continue;
+            painter.fillRect(left + columnWidth(column) - 1, area.top(), 1, area.height(), color);
+        }
+    }
 }
 
 void DbGrid::setDataSource(DataSource* source) {

@@ -67,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void dataEvent(db::DataEvent event, int detail) override;
@@ -76,6 +77,7 @@ private:
     void followCurrentRow();
     void writeOpenEditor();
     void moveToNextCell();
+    void paintGridLines(const QRegion& region);
     // The first visible column after column (-1 for the first one), -1 when there is none.
     int nextVisibleColumn(int column) const;
 

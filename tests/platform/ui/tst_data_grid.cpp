@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/GridBands.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TextCell.h"
 
 using test::GeneratedDataSet;
 using ui::DataGridModel;
@@ -498,6 +500,150 @@ private slots:
         grid.grab();
         QCOMPARE(painted, QSet<QString>({"ID", "NAME", "KIND", "FLAG"}));
         QVERIFY(consistent);
+    }
+
+    // The grid paints its cells of one line of text and its lines itself: the rows look as a
+    // table view with the same model, columns and font paints them, also scrolled, with hidden
+    // columns, a current cell and fewer rows than fit.
+    void rowsLookAsATableViewPaintsThem_data() {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("scrolledTo");
+        QTest::newRow("more rows than fit, scrolled") << 60 << 37;
+        QTest::newRow("fewer rows than fit") << 4 << 0;
+    }
+    void rowsLookAsATableViewPaintsThem() {
+        QFETCH(int, rowCount);
+        QFETCH(int, scrolledTo);
+        GeneratedDataSet rows(rowCount);
+        DbGrid grid;
+        DataSource source(&rows);
+        grid.setDataSource(&source);
+        GridColumn price = column("PRICE");
+        price.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        GridColumn name = column("NAME");
+        name.width = 40;  // too narrow for most names: the style elides them
+        GridColumn id = column("ID");
+        id.width = 250;  // the columns are wider than the grid: it scrolls sideways
+        grid.setColumns({id, name, column("KIND"), price, column("TEMPO")});
+        grid.setColumnHidden(2, true);
+        showGrid(grid);
+        rows.open();
+        rows.moveTo(scrolledTo);
+
+        QTableView table;
+        table.setModel(grid.model());
+        table.setFont(grid.font());
+        table.verticalHeader()->hide();
+        table.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        for (int column = 0; column < grid.model()->columnCount(); ++column) {
+            table.setColumnWidth(column, grid.columnWidth(column));
+            table.setColumnHidden(column, grid.isColumnHidden(column));
+        }
+        table.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+        table.resize(grid.size());
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.selectionModel()->setCurrentIndex(grid.currentIndex(),
+                                                QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();  // the scroll bars' ranges
+        table.verticalScrollBar()->setValue(grid.verticalScrollBar()->value());
+        for (QTableView* view : {static_cast<QTableView*>(&grid), &table})
+            view->horizontalScrollBar()->setValue(1);  // the first column out of sight
+        QCOMPARE(grid.viewport()->grab().toImage(), table.viewport()->grab().toImage());
+    }
+
+    // The grid paints a cell of one line of text that fits itself, with fewer text layouts
+    // than the style: it must look the same as the style's painting, pixel for pixel. Any
+    // other cell is left to the style.
+    void cellLooksAsTheStylePaintsIt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<bool>("paintedByTheGrid");
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const int normal = QStyle::State_Enabled | QStyle::State_Active;
+        const int selected = normal | QStyle::State_Selected;
+        const int text = QStyleOptionViewItem::HasDisplay;
+        const int wrapped = text | QStyleOptionViewItem::WrapText;  // as a table view asks
+        const QString description = QStringLiteral("Frigorífico Pantanal – Câmara 3");
+        const QSize row(300, 17);
+        QTest::newRow("left") << description << left << row << normal << wrapped << true;
+        QTest::newRow("right") << QStringLiteral("1.234.567,89") << right << QSize(120, 17)
+                               << normal << wrapped << true;
+        QTest::newRow("centred") << QStringLiteral("S") << int(Qt::AlignCenter) << QSize(40, 17)
+                                 << normal << wrapped << true;
+        QTest::newRow("not wrapped") << description << left << row << normal << text << true;
+        QTest::newRow("a tall cell")
+            << description << left << QSize(300, 60) << normal << wrapped << true;
+        QTest::newRow("selected") << description << left << row << selected << wrapped << true;
+        QTest::newRow("selected, window inactive")
+            << description << left << row << int(selected & ~QStyle::State_Active) << wrapped
+            << true;
+        QTest::newRow("disabled") << description << left << row << int(QStyle::State_None)
+                                  << wrapped << true;
+        QTest::newRow("empty, selected")
+            << QString() << left << QSize(80, 17) << selected << wrapped << true;
+        QTest::newRow("right-to-left text") << QStringLiteral("שלום עולם 123") << left
+                                            << QSize(200, 17) << normal << wrapped << true;
+        QTest::newRow("combining marks and emoji") << QStringLiteral("Ca\u0301mara 🐄 №5") << right
+                                                   << QSize(150, 17) << normal << wrapped << true;
+        QTest::newRow("wider than the cell")
+            << description << left << QSize(90, 17) << normal << wrapped << false;
+        QTest::newRow("one long word, not wrapped")
+            << QString(80, u'W') << left << QSize(70, 17) << normal << text << false;
+        QTest::newRow("narrower than the margins")
+            << description << left << QSize(3, 17) << normal << wrapped << false;
+        QTest::newRow("a line break")
+            << QStringLiteral("a\nb") << left << row << normal << text << false;
+        QTest::newRow("a check box") << QString() << left << row << normal
+                                     << int(QStyleOptionViewItem::HasCheckIndicator) << false;
+        QTest::newRow("the focus frame")
+            << description << left << row << int(normal | QStyle::State_HasFocus) << wrapped
+            << false;
+        QTest::newRow("being edited") << description << left << row
+                                      << int(normal | QStyle::State_Editing) << wrapped << false;
+    }
+    void cellLooksAsTheStylePaintsIt() {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(QSize, size);
+        QFETCH(int, state);
+        QFETCH(int, features);
+        QFETCH(bool, paintedByTheGrid);
+        DbGrid grid;
+        showGrid(grid);
+        QStyleOptionViewItem cell;
+        cell.initFrom(&grid);
+        cell.widget = &grid;
+        cell.font = grid.font();
+        cell.rect = QRect(QPoint(0, 0), size);
+        cell.state = QStyle::State(state);
+        cell.features = QStyleOptionViewItem::ViewItemFeatures(features);
+        cell.text = text;
+        cell.displayAlignment = Qt::Alignment(alignment);
+        cell.textElideMode = Qt::ElideRight;
+
+        const auto painted = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint(painter);
+            return image;
+        };
+        const QImage byStyle = painted([&](QPainter& painter) {
+            grid.style()->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, &grid);
+        });
+        bool paintedByUs = false;
+        const QImage ours = painted(
+            [&](QPainter& painter) { paintedByUs = ui::paintOneLineTextCell(painter, cell); });
+        QCOMPARE(paintedByUs, paintedByTheGrid);
+        if (paintedByUs)
+            QCOMPARE(ours, byStyle);
+        else
+            QCOMPARE(ours, painted([](QPainter&) {}));
     }
 };
 
