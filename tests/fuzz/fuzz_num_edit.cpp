@@ -1,5 +1,7 @@
 // Types an arbitrary text into a number edit, as keys and as a pasted text, with arbitrary
-// decimal places: reading its value must give a finite number and never fail.
+// decimal places: reading its value must give a finite number and never fail. Only the text's
+// start is typed key by key, as long as a number field's text gets: each key lays the edit's
+// text out again, and a long text typed key by key made a run hundreds of times slower.
 #include <QApplication>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -10,6 +12,8 @@
 #include "framework/NumEdit.h"
 
 namespace {
+
+constexpr int kTypedLength = 32;
 
 QApplication* application = nullptr;
 TNumEdit* edit = nullptr;
@@ -58,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     edit->setDecimals(data[0] % 8);
     edit->setShowSeparator(data[0] & 0x80);
     edit->setValue(0);
-    typeText(*edit, text);
+    typeText(*edit, text.left(kTypedLength));
     checkValue(*edit);
     edit->setText(text);
     checkValue(*edit);
