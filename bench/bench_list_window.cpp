@@ -1,5 +1,5 @@
 // The destination list window over a generated register: opened and first painted, and
-// ordered by a click on the "Sigla" title and painted again. Beside each, the raw SQLite C API
+// ordered by a click on the "Sigla" title and its grid painted again. Beside each, the raw SQLite C API
 // runs the same statements with the same parameters and reads the rows the window reads (the
 // first packet of each query), in one run; beside opening, the open window is also painted.
 // With a PostgreSQL server given (see bench::postgresServer), the same on PostgreSQL beside
@@ -52,7 +52,7 @@ void windowTitleClick(benchmark::State& state, db::Backend backend) {
     const auto window = openWindow();
     for (auto _ : state) {
         window->CliqueTitulo(*window->DBGrid1(), kSiglaColumn);
-        benchmark::DoNotOptimize(window->grab());
+        benchmark::DoNotOptimize(window->DBGrid1()->grab());  // what a title click repaints
     }
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
