@@ -238,23 +238,21 @@ void TF_FiltroGlobal2::buildToolbar() {
                                     "&Cancela", "Fecha sem filtrar");
 }
 
-// Connector, column, operator and the two values, in bold navy type and their widths.
+// Connector, column, operator and the two values, in navy type and their widths. Their bold
+// type is their panel's, from the form: set on a combo box once it exists, a font builds the
+// box's list at once, which most filters never open.
 void TF_FiltroGlobal2::styleCriterionControls() {
     const std::pair<QWidget*, int> widths[] = {{ui_->DBComboBox3, 48},
                                                {ui_->DBComboBox1, 192},
                                                {ui_->DBComboBox2, 105},
                                                {ui_->DBEdit1, 114},
                                                {ui_->DBEdit2, 114}};
-    for (auto [control, width] : widths) {
+    for (auto [control, width] : widths)
         control->setFixedWidth(width);
-        QFont font = control->font();
-        font.setBold(true);
-        control->setFont(font);
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Text, Qt::darkBlue);
-        palette.setColor(QPalette::ButtonText, Qt::darkBlue);
-        control->setPalette(palette);
-    }
+    QPalette palette = ui_->DBCtrlGrid1Panel->palette();
+    palette.setColor(QPalette::Text, Qt::darkBlue);
+    palette.setColor(QPalette::ButtonText, Qt::darkBlue);
+    ui_->DBCtrlGrid1Panel->setPalette(palette);
     for (const OperatorWord& word : kOperators)
         ui_->DBComboBox2->addItem(QLatin1String(word.word));
     ui_->DBEdit1->installEventFilter(this);

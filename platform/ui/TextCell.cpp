@@ -29,8 +29,8 @@ QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& cell) {
     return cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
 }
 
-// The text laid out on one line as the style lays it out; false when it does not fit.
-bool layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& cell, int width) {
+// The text laid out on one line as the style lays it out; false when it does not fit the area.
+bool layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& cell, const QRect& area) {
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(cell.direction);
@@ -38,9 +38,9 @@ bool layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& cell, int wi
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(width);
+    line.setLineWidth(area.width());
     layout.endLayout();
-    return line.naturalTextWidth() <= width;
+    return line.naturalTextWidth() <= area.width() && line.height() <= area.height();
 }
 
 }  // namespace
@@ -54,20 +54,20 @@ bool paintOneLineTextCell(QPainter& painter, const QStyleOptionViewItem& cell) {
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
     const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
     QTextLayout layout(cell.text, cell.font);
-    if (!cell.text.isEmpty() && !layOutOneLine(layout, cell, area.width()))
+    if (!cell.text.isEmpty() && !layOutOneLine(layout, cell, area))
         return false;
-    painter.save();
-    painter.setClipRect(cell.rect);
+    // Nothing goes outside the cell, so unlike the style it needs no clip of its own.
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, &painter, cell.widget);
     if (!cell.text.isEmpty()) {
         const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
                                                  layout.boundingRect().size().toSize(), area);
         const bool selected = cell.state & QStyle::State_Selected;
+        const QPen pen = painter.pen();
         painter.setPen(cell.palette.color(colorGroup(cell),
                                           selected ? QPalette::HighlightedText : QPalette::Text));
         layout.draw(&painter, QPointF(area.x(), placed.top()));
+        painter.setPen(pen);
     }
-    painter.restore();
     return true;
 }
 

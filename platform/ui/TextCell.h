@@ -9,7 +9,7 @@ namespace ui {
 // own background or focus frame) as the style paints it, with one text layout: the style lays
 // the text out three times (for its size, its elision and its drawing), which was most of the
 // time a grid took to paint. Returns false, having painted nothing, for any other cell and
-// for a text wider than the cell, whose elision is the style's.
+// for a text wider or higher than the cell, whose elision and clipping are the style's.
 bool paintOneLineTextCell(QPainter& painter, const QStyleOptionViewItem& cell);
 
 }  // namespace ui

@@ -596,6 +596,8 @@ private slots:
             << QString(80, u'W') << left << QSize(70, 17) << normal << text << false;
         QTest::newRow("narrower than the margins")
             << description << left << QSize(3, 17) << normal << wrapped << false;
+        QTest::newRow("lower than its text")
+            << description << left << QSize(300, 8) << normal << wrapped << false;
         QTest::newRow("a line break")
             << QStringLiteral("a\nb") << left << row << normal << text << false;
         QTest::newRow("a check box") << QString() << left << row << normal
