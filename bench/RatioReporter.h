@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +20,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // The comparison a benchmark of the given name belongs to, and its side in it.
     using Split = std::function<std::pair<std::string, std::string>(const std::string& name)>;
-    // The side that a side is measured against.
-    using Yardstick = std::function<std::string(const std::string& side)>;
+    // The sides that a side is measured against; a yardstick is not measured itself.
+    using Yardstick = std::function<std::vector<std::string>(const std::string& side)>;
 
     RatioReporter(std::string title, Split split, Yardstick yardstick)
         : title_(std::move(title)), split_(std::move(split)), yardstick_(std::move(yardstick)) {}
@@ -44,18 +46,18 @@ public:
         auto& out = GetOutputStream();
         out << "\n" << title_ << ":\n";
         for (const auto& [comparison, times] : times_)
-            for (const auto& [side, time] : times) {
-                const std::string yardstick = yardstick_(side);
-                if (side != yardstick && times.contains(yardstick))
-                    out << "  " << comparison << ", " << side << ": " << time / times.at(yardstick)
-                        << "\n";
-                const auto& cpuTimes = cpuTimes_[comparison];
-                if (side != yardstick && cpuTimes.contains(side) && cpuTimes.contains(yardstick))
-                    out << "  " << comparison << ", " << side
-                        << ", processor time: " << cpuTimes.at(side) << " ms / "
-                        << cpuTimes.at(yardstick)
-                        << " ms = " << cpuTimes.at(side) / cpuTimes.at(yardstick) << "\n";
+            for (const auto& entry : times) {
+                const std::string& side = entry.first;
+                const std::vector<std::string> yardsticks = yardstick_(side);
+                if (std::find(yardsticks.begin(), yardsticks.end(), side) == yardsticks.end())
+                    for (const std::string& yardstick : yardsticks)
+                        printRatio(out, comparison, side, yardstick);
             }
+    }
+
+    // Every side measured against the same yardsticks.
+    static Yardstick against(std::vector<std::string> yardsticks) {
+        return [yardsticks](const std::string&) { return yardsticks; };
     }
 
     // A name ending in /SIDE: the comparison is what comes before.
@@ -73,6 +75,21 @@ public:
     }
 
 private:
+    void printRatio(std::ostream& out, const std::string& comparison, const std::string& side,
+                    const std::string& yardstick) {
+        const auto& times = times_[comparison];
+        if (!times.contains(yardstick))
+            return;
+        const std::string name = yardstick_(side).size() > 1 ? side + " / " + yardstick : side;
+        out << "  " << comparison << ", " << name << ": " << times.at(side) / times.at(yardstick)
+            << "\n";
+        const auto& cpuTimes = cpuTimes_[comparison];
+        if (cpuTimes.contains(side) && cpuTimes.contains(yardstick))
+            out << "  " << comparison << ", " << name << ", processor time: " << cpuTimes.at(side)
+                << " ms / " << cpuTimes.at(yardstick)
+                << " ms = " << cpuTimes.at(side) / cpuTimes.at(yardstick) << "\n";
+    }
+
     // The benchmark's name and arguments, without the iteration count a run may be given.
     static std::string nameOf(const Run& run) {
         const std::string& args = run.run_name.args;

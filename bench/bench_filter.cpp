@@ -3,8 +3,9 @@
 // - filter_ok: from the OK of a "CONTENDO" filter to the list window's first painted rows
 //   (the proof, the list reopened with its first packet, the builder released, the grid
 //   painted), beside raw SQLite preparing and stepping the proof and the filtered list for the
-//   rows the list read when it reopened, with the window's own parameter values; the processor
-//   time of each step of ours is shown beside it;
+//   rows the list read when it reopened, with the window's own parameter values, and beside
+//   the same with those rows painted in a bare table view; the processor time of each step
+//   of ours is shown beside it;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
 //   sqlite3 loop writing the same file (compared byte for byte after the run).
 // Prints the ratios to raw at the end, in real and in processor time.
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "BareTable.h"
 #include "BenchDatabase.h"
 #include "RatioReporter.h"
 #include "destinations/U_DestinoAbate.h"
@@ -170,6 +172,36 @@ void rawFilterOk(benchmark::State& state) {
         state.SkipWithError("the raw side read other rows than the list");
 }
 
+// A bare table in the shape of the list window's grid.
+std::unique_ptr<bench::BareTable> listTable() {
+    DataBase dataBase;
+    const auto window = TF_Global_Form5::create<TF_DestinoAbate>();
+    window->show();
+    return std::make_unique<bench::BareTable>(*window->DBGrid1());
+}
+
+// A second yardstick, to tell the database from the painting: the same statements, the
+// list's rows put into a bare table view in the shape of the window's grid and painted.
+// Letting the rows go again is left out of the timing.
+void rawFilterOkPainted(benchmark::State& state) {
+    const FilterStatements filter = filterStatements();
+    const auto table = listTable();
+    sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        readRows(bench::RawStatement(handle, filter.proof.sql, filter.proof.params).get(),
+                 filter.rowsRead);
+        table->paint(bench::RawStatement(handle, filter.list.sql, filter.list.params).get(),
+                     filter.rowsRead);
+        seconds += threadSeconds() - start;
+        state.PauseTiming();
+        table->clear();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = seconds * 1e3 / double(state.iterations());
+}
+
 // Every row of the register, with text, number and date columns.
 const QStringList kExportQuery = {
     QStringLiteral("SELECT SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, ATIVO, DATA_DESATIVACAO"),
@@ -284,11 +316,12 @@ int main(int argc, char* argv[]) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     add("filter_ok/raw", &rawFilterOk);
+    add("filter_ok/raw_painted", &rawFilterOkPainted);
     add("export/ours", &exportCsv);
     add("export/raw", &rawExportCsv);
     bench::RatioReporter reporter("ours / raw, 1,000,000 destinations",
                                   bench::RatioReporter::sideLast,
-                                  [](const std::string&) { return "raw"; });
+                                  bench::RatioReporter::against({"raw", "raw_painted"}));
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -130,8 +130,9 @@ int main(int argc, char* argv[]) {
     // The PostgreSQL side against raw libpq, the rest against raw SQLite.
     bench::RatioReporter reporter(
         "ratio to raw (time to the first " + std::to_string(kFirstRows) + " rows)",
-        bench::RatioReporter::sideBeforeSize,
-        [](const std::string& side) { return side.starts_with("pg_") ? "pg_raw" : "raw"; });
+        bench::RatioReporter::sideBeforeSize, [](const std::string& side) {
+            return std::vector<std::string>{side.starts_with("pg_") ? "pg_raw" : "raw"};
+        });
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -1,7 +1,8 @@
 // The destination list window over a generated register: opened and first painted, and
-// ordered by a click on the "Sigla" title and its grid painted again. Beside each, the raw SQLite C API
-// runs the same statements with the same parameters and reads the rows the window reads (the
-// first packet of each query), in one run; beside opening, the open window is also painted.
+// ordered by a click on the "Sigla" title and its grid painted again. Beside each, the raw SQLite C
+// API runs the same statements with the same parameters and reads the rows the window reads (the
+// first packet of each query), in one run; beside opening, the open window is also painted;
+// beside the title click, its first packet is also painted in a bare table view.
 // With a PostgreSQL server given (see bench::postgresServer), the same on PostgreSQL beside
 // raw libpq, the list read through a cursor in a transaction of its own. Two register sizes
 // show what grows with the table. Prints the ratios to raw at the end.
@@ -15,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "BareTable.h"
 #include "BenchDatabase.h"
 #include "ListWindow.h"
 #include "RatioReporter.h"
@@ -138,6 +140,22 @@ void rawOpen(benchmark::State& state, db::Backend backend) {
     runRaw(state, backend, openStatements(), [&] { benchmark::DoNotOptimize(window->grab()); });
 }
 
+// A second yardstick of the title click on SQLite, to tell the database from the painting:
+// the ordered list read raw and its first packet painted in a bare table view in the shape
+// of the window's grid. Letting the rows go again is left out of the timing.
+void rawTitleClickPainted(benchmark::State& state) {
+    bench::Session session(int(state.range(0)));
+    bench::BareTable table(*openWindow()->DBGrid1());
+    sqlite3* handle = db::sqlite::nativeHandle(session.connection());
+    const RawQuery query = orderedList();
+    for (auto _ : state) {
+        table.paint(bench::RawStatement(handle, query.sql, query.params).get(), kPacket);
+        state.PauseTiming();
+        table.clear();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -160,10 +178,12 @@ int main(int argc, char* argv[]) {
         add("title_click/window", [on](benchmark::State& state) { windowTitleClick(state, on); });
         add("title_click/raw",
             [on](benchmark::State& state) { runRaw(state, on, {orderedList()}); });
+        if (backend == db::Backend::Sqlite)
+            add("title_click/raw_painted", &rawTitleClickPainted);
     }
     bench::RatioReporter reporter("ratio of the window to raw",
                                   bench::RatioReporter::sideBeforeSize,
-                                  [](const std::string&) { return "raw"; });
+                                  bench::RatioReporter::against({"raw", "raw_painted"}));
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

@@ -228,7 +228,7 @@ int main(int argc, char* argv[]) {
     add("listing/pdf/ours_rows_held", &oursRowsHeld);
     bench::RatioReporter reporter("ratio to the bare QPdfWriter loop",
                                   bench::RatioReporter::sideBeforeSize,
-                                  [](const std::string&) { return "bare_qpdfwriter"; });
+                                  bench::RatioReporter::against({"bare_qpdfwriter"}));
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

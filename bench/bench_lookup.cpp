@@ -12,10 +12,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "BareTable.h"
 #include "BenchDatabase.h"
 #include "ListWindow.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -120,57 +118,29 @@ void raw(benchmark::State& state, const QStringList& sql) {
         runRaw(handle, sql);
 }
 
-// The size, font and row height of the dialog's grid as the dialog shows it.
-struct GridShape {
-    QSize size;
-    QFont font;
-    int rowHeight = 0;
-};
-
-GridShape lookupGridShape() {
+// A bare table in the shape of the dialog's grid as the dialog shows it.
+std::unique_ptr<bench::BareTable> lookupTable() {
     bench::Session session(kDestinations);
     TF_PesquisaGlobal5 dialog;
-    GridShape shape;
+    std::unique_ptr<bench::BareTable> table;
     QTimer::singleShot(0, &dialog, [&] {
-        const ui::DbGrid* grid = dialog.DBGrid1();
-        shape = {grid->size(), grid->font(), grid->rowHeight(0)};
+        table = std::make_unique<bench::BareTable>(*dialog.DBGrid1());
         dialog.reject();
     });
     dialog.Open(kLookupSql, 1, 2, 3, pgWordSearch, QString());
-    return shape;
+    return table;
 }
 
-// A second yardstick, to tell the database from the painting: the raw packet's texts put
-// into a bare table view and painted, without the layer and the dialog. The view is shown
-// with the size, font, row height and missing row numbers of the dialog's grid, so that it
-// paints the same rows (a hidden view's grab paints none). Letting the packet go again is
-// left out of the timing.
+// A second yardstick, to tell the database from the painting: the raw packet put into a bare
+// table view in the shape of the dialog's grid and painted, without the layer and the
+// dialog. Letting the packet go again is left out of the timing.
 void rawPainted(benchmark::State& state, const QStringList& sql) {
     sqlite3* handle = db::sqlite::nativeHandle(bench::benchDatabase(kDestinations).connection());
-    const GridShape shape = lookupGridShape();
-    QTableView view;
-    view.setFont(shape.font);
-    view.verticalHeader()->hide();
-    view.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
-    view.resize(shape.size);
-    view.show();
+    const auto table = lookupTable();
     for (auto _ : state) {
-        auto rows = std::make_unique<QStandardItemModel>();
-        const bench::RawStatement raw(handle, sql, {});
-        sqlite3_stmt* statement = raw.get();
-        for (int row = 0; row < kPacket && sqlite3_step(statement) == SQLITE_ROW; ++row) {
-            QList<QStandardItem*> items;
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                items << new QStandardItem(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                    sqlite3_column_bytes(statement, column)));
-            rows->appendRow(items);
-        }
-        view.setModel(rows.get());
-        benchmark::DoNotOptimize(view.grab());
+        table->paint(bench::RawStatement(handle, sql, {}).get(), kPacket);
         state.PauseTiming();
-        view.setModel(nullptr);
-        rows.reset();
+        table->clear();
         state.ResumeTiming();
     }
 }

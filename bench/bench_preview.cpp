@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         ->Unit(benchmark::kMillisecond);
     // The size is the side: the large listing's first page beside the one-page listing.
     bench::RatioReporter reporter("ratio to the one-page listing", bench::RatioReporter::sideLast,
-                                  [](const std::string&) { return std::to_string(kOnePage); });
+                                  bench::RatioReporter::against({std::to_string(kOnePage)}));
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const db::Error& error) {

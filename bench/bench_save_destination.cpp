@@ -323,7 +323,7 @@ int main(int argc, char* argv[]) {
     }
     bench::RatioReporter reporter(
         "ratio of the register's save to the raw writes (" + std::to_string(kOrigins) + " origins)",
-        bench::RatioReporter::sideLast, [](const std::string&) { return "raw"; });
+        bench::RatioReporter::sideLast, bench::RatioReporter::against({"raw"}));
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception& error) {
