@@ -8,7 +8,7 @@
 //   of ours is shown beside it;
 // - export: the register's rows written to a CSV file through ExportaCsv, beside a raw
 //   sqlite3 loop writing the same file (compared byte for byte after the run).
-// Prints the ratios to raw at the end, in real and in processor time.
+// Prints the ratios to each yardstick at the end, in real and in processor time.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -319,7 +319,7 @@ int main(int argc, char* argv[]) {
     add("filter_ok/raw_painted", &rawFilterOkPainted);
     add("export/ours", &exportCsv);
     add("export/raw", &rawExportCsv);
-    bench::RatioReporter reporter("ours / raw, 1,000,000 destinations",
+    bench::RatioReporter reporter("ours / yardstick, 1,000,000 destinations",
                                   bench::RatioReporter::sideLast,
                                   bench::RatioReporter::against({"raw", "raw_painted"}));
     try {

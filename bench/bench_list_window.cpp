@@ -5,7 +5,7 @@
 // beside the title click, its first packet is also painted in a bare table view.
 // With a PostgreSQL server given (see bench::postgresServer), the same on PostgreSQL beside
 // raw libpq, the list read through a cursor in a transaction of its own. Two register sizes
-// show what grows with the table. Prints the ratios to raw at the end.
+// show what grows with the table. Prints the ratios to the yardsticks at the end.
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -181,7 +181,7 @@ int main(int argc, char* argv[]) {
         if (backend == db::Backend::Sqlite)
             add("title_click/raw_painted", &rawTitleClickPainted);
     }
-    bench::RatioReporter reporter("ratio of the window to raw",
+    bench::RatioReporter reporter("ratio of the window to its yardsticks",
                                   bench::RatioReporter::sideBeforeSize,
                                   bench::RatioReporter::against({"raw", "raw_painted"}));
     try {
