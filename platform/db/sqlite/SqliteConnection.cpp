@@ -479,14 +479,22 @@ public:
                 added_.push_back(function);
     }
 
-    // The functions every connection of this layer registers; asked each time, since a setup
-    // added later adds functions too.
+    // The functions every connection of this layer registers, asked of a scratch connection.
+    // The answer is kept until a setup is added, since a setup adds functions too.
     static FunctionList layerFunctions() {
-        sqlite3* scratch = nullptr;
-        sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE, nullptr);
-        SqliteConnection connection(scratch, QStringLiteral("VELTA"), true);
-        connection.registerFunctions(true);
-        return registeredFunctions(scratch);
+        static std::mutex mutex;
+        static std::size_t setupsAsked = 0;
+        static FunctionList functions;
+        const std::lock_guard lock(mutex);
+        if (functions.empty() || setupsAsked != connectionSetups().size()) {
+            sqlite3* scratch = nullptr;
+            sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE, nullptr);
+            SqliteConnection connection(scratch, QStringLiteral("VELTA"), true);
+            connection.registerFunctions(true);
+            functions = registeredFunctions(scratch);
+            setupsAsked = connectionSetups().size();
+        }
+        return functions;
     }
 
     sqlite3* handle() const { return db_; }
