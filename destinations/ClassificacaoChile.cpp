@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
@@ -29,6 +28,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridBands.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "ui_F_DestinoAbateDetalhe.h"
 
 namespace {
@@ -211,8 +211,7 @@ public:
                           const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
         QAction* button =
-            edit->addAction(grid_->style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                            QLineEdit::TrailingPosition);
+            edit->addAction(ui::picture(ui::Picture::Find), QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("btnPesquisa"));
         // The dialog takes the focus, which may close the cell editor while it is open.
         connect(button, &QAction::triggered, grid_,

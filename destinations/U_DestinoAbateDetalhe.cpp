@@ -11,14 +11,15 @@
 #include "ClassificacaoChile.h"
 #include "EntradaCodigo.h"
 #include "EntradasRastreabilidade.h"
-#include "framework/C_PesquisaGlobal5.h"
 #include "U_DestinoAbateDetalheLog.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "host/U_Rotinas.h"
 #include "platform/ui/BindControls.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DestinoAbateDetalhe.h"
 
@@ -92,8 +93,7 @@ void TF_DestinoAbateDetalhe::buildForm() {
     ui_ = std::make_unique<Ui::F_DestinoAbateDetalhe>();
     setupForm(*ui_);
     procedencias_.bindTo(*ui_, this);
-    b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"),
-                                        ui::speedButtonPicture(QStyle::SP_FileDialogInfoView),
+    b_log_ = Panel_ToolBar()->addButton(QStringLiteral("b_log"), ui::picture(ui::Picture::Log),
                                         "&Log Ponto Controle", "Log Ponto Controle 1");
     widenForCaption(b_log_);
     placeBeforeDivider(b_log_);

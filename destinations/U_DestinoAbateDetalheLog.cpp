@@ -13,6 +13,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DestinoAbateDetalheLog.h"
 
@@ -63,7 +64,7 @@ TF_DestinoAbateDetalheLog::TF_DestinoAbateDetalheLog(QWidget* parent)
       dsLogs(new ui::DataSource(&qryLogs, this)),
       ui_(std::make_unique<Ui::F_DestinoAbateDetalheLog>()),
       SpeedButton1_(Panel_ToolBar()->addButton(
-          QStringLiteral("SpeedButton1"), style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+          QStringLiteral("SpeedButton1"), ui::picture(ui::Picture::Print),
           QT_TRANSLATE_NOOP("F_DestinoAbateDetalheLog", "&Imprimir"), "")) {
     dsLogs->setObjectName(QStringLiteral("dsLogs"));
     setupForm(*ui_);

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -25,6 +24,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_DetailGrid5.h"
 
@@ -94,15 +94,12 @@ void TF_DetailGrid5::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
     toolbar->findChild<QWidget*>(QStringLiteral("Panel_Separator_1"))
         ->setObjectName(QStringLiteral("Template_Separator1"));
-    B_Novo_ =
-        toolbar->addButton(QStringLiteral("B_Novo"), ui::speedButtonPicture(QStyle::SP_FileIcon),
-                           "&Novo", "Gravar e inserir um registro");
-    B_Grava_ = toolbar->addButton(QStringLiteral("B_Grava"),
-                                  ui::speedButtonPicture(QStyle::SP_DialogSaveButton), "&Grava",
-                                  "Gravar e fechar a tela");
+    B_Novo_ = toolbar->addButton(QStringLiteral("B_Novo"), ui::picture(ui::Picture::New), "&Novo",
+                                 "Gravar e inserir um registro");
+    B_Grava_ = toolbar->addButton(QStringLiteral("B_Grava"), ui::picture(ui::Picture::Save),
+                                  "&Grava", "Gravar e fechar a tela");
     toolbar->addDivider(QStringLiteral("Template_Separator2"));
-    B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"),
-                                 ui::speedButtonPicture(QStyle::SP_DialogCloseButton), "&Sair",
+    B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"), ui::picture(ui::Picture::Exit), "&Sair",
                                  "Fechar a janela");
 }
 

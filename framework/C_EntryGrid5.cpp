@@ -9,7 +9,6 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -26,6 +25,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -133,30 +133,26 @@ void TF_EntryGrid5::buildToolbar() {
     toolbar->findChild<QWidget*>(QStringLiteral("Panel_Separator_1"))
         ->setObjectName(QStringLiteral("Template_Separator1"));
 
-    const auto picture = ui::speedButtonPicture;
-    B_Novo_ = toolbar->addButton(QStringLiteral("B_Novo"), picture(QStyle::SP_FileIcon), "&Novo",
+    B_Novo_ = toolbar->addButton(QStringLiteral("B_Novo"), ui::picture(ui::Picture::New), "&Novo",
                                  "Cria um novo registro");
-    B_Altera_ =
-        toolbar->addButton(QStringLiteral("B_Altera"), picture(QStyle::SP_FileDialogDetailedView),
-                           "&Altera", "Altera o registro corrente");
-    B_Exclui_ = toolbar->addButton(QStringLiteral("B_Exclui"), picture(QStyle::SP_TrashIcon),
+    B_Altera_ = toolbar->addButton(QStringLiteral("B_Altera"), ui::picture(ui::Picture::Edit),
+                                   "&Altera", "Altera o registro corrente");
+    B_Exclui_ = toolbar->addButton(QStringLiteral("B_Exclui"), ui::picture(ui::Picture::Delete),
                                    "&Exclui", "Exclui o registro corrente");
     toolbar->addDivider(QStringLiteral("Template_Separator2"));
-    B_Localiza_ =
-        toolbar->addButton(QStringLiteral("B_Localiza"), picture(QStyle::SP_FileDialogContentsView),
-                           "&Localiza", "Localiza um registro");
-    B_Pesquisa_Principal_ = toolbar->addButton(QStringLiteral("B_Pesquisa_Principal"),
-                                               picture(QStyle::SP_FileDialogContentsView),
-                                               "&Pesquisa", "Localiza um registro");
+    B_Localiza_ = toolbar->addButton(QStringLiteral("B_Localiza"), ui::picture(ui::Picture::Find),
+                                     "&Localiza", "Localiza um registro");
+    B_Pesquisa_Principal_ =
+        toolbar->addButton(QStringLiteral("B_Pesquisa_Principal"), ui::picture(ui::Picture::Find),
+                           "&Pesquisa", "Localiza um registro");
     B_Pesquisa_Principal_->hide();
-    B_Filtro_ =
-        toolbar->addButton(QStringLiteral("B_Filtro"), picture(QStyle::SP_FileDialogListView),
-                           "&Filtro", "Filtra os dados");
-    B_Print_ = toolbar->addButton(QStringLiteral("B_Print"), picture(QStyle::SP_DialogSaveButton),
+    B_Filtro_ = toolbar->addButton(QStringLiteral("B_Filtro"), ui::picture(ui::Picture::Filter),
+                                   "&Filtro", "Filtra os dados");
+    B_Print_ = toolbar->addButton(QStringLiteral("B_Print"), ui::picture(ui::Picture::Print),
                                   "&Imprime", "Imprime relatório de conferência");
     toolbar->addDivider(QStringLiteral("Template_Separator3"));
-    B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"), picture(QStyle::SP_DialogCloseButton),
-                                 "&Sair", "Fechar a janela");
+    B_Sair_ = toolbar->addButton(QStringLiteral("B_Sair"), ui::picture(ui::Picture::Exit), "&Sair",
+                                 "Fechar a janela");
 }
 
 void TF_EntryGrid5::buildPopupMenu() {

@@ -14,6 +14,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_FiltroGlobal2.h"
 
@@ -230,11 +231,9 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2() {
 
 void TF_FiltroGlobal2::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
-    B_OK_ = toolbar->addButton(QStringLiteral("B_OK"),
-                               ui::speedButtonPicture(QStyle::SP_DialogOkButton), "&OK",
+    B_OK_ = toolbar->addButton(QStringLiteral("B_OK"), ui::picture(ui::Picture::Ok), "&OK",
                                "Aplica o filtro");
-    B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
-                                    ui::speedButtonPicture(QStyle::SP_DialogCancelButton),
+    B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"), ui::picture(ui::Picture::Cancel),
                                     "&Cancela", "Fecha sem filtrar");
 }
 

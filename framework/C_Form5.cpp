@@ -12,6 +12,7 @@
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyPreview.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 
 namespace {
@@ -33,8 +34,7 @@ bool keepsEnter(const QWidget* control) {
 
 TF_Single_Form5::TF_Single_Form5(const char* formName, QWidget* parent)
     : TF_Global_Form5(formName, parent),
-      B_Sair_(Panel_ToolBar()->addButton(QStringLiteral("B_Sair"),
-                                         ui::speedButtonPicture(QStyle::SP_DialogCloseButton),
+      B_Sair_(Panel_ToolBar()->addButton(QStringLiteral("B_Sair"), ui::picture(ui::Picture::Exit),
                                          "&Sair", "Fechar a tela")),
       PopupMenu3_(new QMenu(this)),
       Sair1_(Panel_ToolBar()->addMenuItem(PopupMenu3_, B_Sair_, QStringLiteral("Sair1"),

@@ -23,6 +23,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeypadEnter.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -125,19 +126,17 @@ void TF_PesquisaBase::setVisible(bool visible) {
 
 void TF_PesquisaBase::buildToolbar() {
     ui::Toolbar* toolbar = Panel_ToolBar();
-    const auto picture = ui::speedButtonPicture;
-    B_OK_ =
-        toolbar->addButton(QStringLiteral("B_OK"), picture(QStyle::SP_DialogOkButton), "&OK", "");
-    B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"),
-                                    picture(QStyle::SP_DialogCancelButton), "&Cancela", "");
+    B_OK_ = toolbar->addButton(QStringLiteral("B_OK"), ui::picture(ui::Picture::Ok), "&OK", "");
+    B_Cancela_ = toolbar->addButton(QStringLiteral("B_Cancela"), ui::picture(ui::Picture::Cancel),
+                                    "&Cancela", "");
     if (localizaOnToolbar_) {
-        B_Localiza_ = toolbar->addButton(QStringLiteral("B_Localiza"),
-                                         picture(QStyle::SP_FileDialogContentsView), "&Localizar",
-                                         "Localiza um registro");
+        B_Localiza_ =
+            toolbar->addButton(QStringLiteral("B_Localiza"), ui::picture(ui::Picture::Find),
+                               "&Localizar", "Localiza um registro");
         B_Localiza_->setEnabled(false);
     }
-    B_Tabela_ = toolbar->addButton(QStringLiteral("B_Tabela"),
-                                   picture(QStyle::SP_FileDialogListView), "&Tabela", "");
+    B_Tabela_ = toolbar->addButton(QStringLiteral("B_Tabela"), ui::picture(ui::Picture::Table),
+                                   "&Tabela", "");
     B_Tabela_->hide();
     ui::connectGuarded(B_OK_, &QToolButton::clicked, this, [this] { B_OKClick(); });
     ui::connectGuarded(B_Cancela_, &QToolButton::clicked, this, [this] { B_CancelaClick(); });

@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 
 #include "NumEdit.h"
 #include "platform/report/Document.h"
@@ -14,6 +13,7 @@
 #include "platform/report/PageView.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_Preview.h"
 
@@ -43,19 +43,19 @@ TF_Preview::TF_Preview(QWidget* parent)
     QPalette white = ui_->Panel_ToolBar->palette();
     white.setColor(QPalette::Window, Qt::white);
     ui_->Panel_ToolBar->setPalette(white);
-    const auto speedButton = [](QToolButton* button, QStyle::StandardPixmap picture) {
+    const auto speedButton = [](QToolButton* button, ui::Picture picture) {
         ui::styleSpeedButton(button);
-        button->setIcon(ui::speedButtonPicture(picture));
+        button->setIcon(ui::picture(picture));
     };
-    speedButton(ui_->B_Sair, QStyle::SP_DialogCloseButton);
-    speedButton(ui_->B_Imprime, QStyle::SP_FileIcon);
-    const std::pair<QToolButton*, QStyle::StandardPixmap> pages[] = {
-        {ui_->SpeedButton3, QStyle::SP_MediaSkipBackward},
-        {ui_->SpeedButton4, QStyle::SP_MediaSeekBackward},
-        {ui_->SpeedButton5, QStyle::SP_MediaSeekForward},
-        {ui_->SpeedButton6, QStyle::SP_MediaSkipForward}};
+    speedButton(ui_->B_Sair, ui::Picture::Exit);
+    speedButton(ui_->B_Imprime, ui::Picture::Print);
+    const std::pair<QToolButton*, ui::Picture> pages[] = {
+        {ui_->SpeedButton3, ui::Picture::First},
+        {ui_->SpeedButton4, ui::Picture::Previous},
+        {ui_->SpeedButton5, ui::Picture::Next},
+        {ui_->SpeedButton6, ui::Picture::Last}};
     for (const auto& [button, picture] : pages) {
-        button->setIcon(ui::speedButtonPicture(picture));
+        button->setIcon(ui::picture(picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
     }

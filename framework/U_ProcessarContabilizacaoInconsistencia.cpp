@@ -15,6 +15,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 #include "ui_F_ProcessarContabilizacaoInconsistencia.h"
 
@@ -69,7 +70,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
     Panel_ToolBar()->addDivider(QStringLiteral("ToolButton1"));
     B_Imprime_ = Panel_ToolBar()->addButton(
-        QStringLiteral("B_Imprime"), style()->standardIcon(QStyle::SP_FileIcon),
+        QStringLiteral("B_Imprime"), ui::picture(ui::Picture::Print),
         QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia", "&Imprime"),
         QT_TRANSLATE_NOOP("F_ProcessarContabilizacaoInconsistencia", "Imprimir o relatório"));
     ui::connectGuarded(B_Imprime_, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });

@@ -1,7 +1,6 @@
 #include "Toolbar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -22,7 +21,6 @@ namespace {
 
 constexpr QSize speedButtonSize(65, 26);
 constexpr QSize pictureSize(12, 12);
-constexpr int smallPictureSize = 16;
 constexpr int separatorWidth = 8;
 constexpr int panelHeight = 37;
 constexpr int topStripHeight = 5;
@@ -80,19 +78,6 @@ protected:
     }
 };
 
-// A speed button's picture is small: on a normal screen the style's small pixmap is all it
-// needs. The style's full icon decodes every size it has, up to 128 pixels, at once, which was
-// a tenth of the program's start; high-density screens and pictures without a small pixmap
-// still get it.
-QIcon standardPicture(const QStyle& style, QStyle::StandardPixmap picture) {
-    if (qApp->devicePixelRatio() <= 1) {
-        const QPixmap small = style.standardPixmap(picture);
-        if (!small.isNull() && small.width() <= smallPictureSize)
-            return QIcon(small);
-    }
-    return style.standardIcon(picture);
-}
-
 }  // namespace
 
 void styleSpeedButton(QToolButton* button) {
@@ -109,18 +94,6 @@ void styleSpeedButton(QToolButton* button) {
     palette.setColor(QPalette::Active, QPalette::ButtonText, navy);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, navy);
     button->setPalette(palette);
-}
-
-// Kept on the style object itself, so that the pictures go with the style that drew them.
-QIcon speedButtonPicture(QStyle::StandardPixmap picture) {
-    QStyle* style = QApplication::style();
-    const QByteArray key = "velta_speed_button_picture_" + QByteArray::number(int(picture));
-    const QVariant kept = style->property(key.constData());
-    if (kept.isValid())
-        return kept.value<QIcon>();
-    const QIcon icon = standardPicture(*style, picture);
-    style->setProperty(key.constData(), icon);
-    return icon;
 }
 
 void linkMenuItem(QAction* item, QAbstractButton* button) {

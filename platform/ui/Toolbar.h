@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
-#include <QStyle>
 #include <QWidget>
 
 class QAbstractButton;
@@ -20,10 +19,6 @@ namespace ui {
 // picture above a bold caption, navy while enabled. Like any speed button it takes no
 // keyboard focus.
 void styleSpeedButton(QToolButton* button);
-
-// One of the style's standard pictures for a speed button. Decoded once per process and
-// style: every window's buttons share the same picture.
-QIcon speedButtonPicture(QStyle::StandardPixmap picture);
 
 // Makes item a second way to click button: triggering the item clicks the button, so
 // button, menu and shortcut run the same handler, and the item is enabled exactly while

@@ -5,11 +5,12 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <vector>
 
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolbar.h"
 
 namespace {
@@ -20,11 +21,11 @@ class ToolbarWindow : public QWidget {
 public:
     ToolbarWindow() : toolbar(new ui::Toolbar("F_EntryGrid5", this)), menu(this) {
         toolbar->addSeparator("Template_Separator1");
-        novo = toolbar->addButton("B_Novo", style()->standardIcon(QStyle::SP_FileIcon), "&Novo",
+        novo = toolbar->addButton("B_Novo", ui::picture(ui::Picture::New), "&Novo",
                                   "Cria um novo registro");
         toolbar->addDivider("Template_Separator2");
-        sair = toolbar->addButton("B_Sair", style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  "&Sair", "Fechar a janela");
+        sair = toolbar->addButton("B_Sair", ui::picture(ui::Picture::Exit), "&Sair",
+                                  "Fechar a janela");
         connect(novo, &QToolButton::clicked, this, [this] { ++novoClicks; });
         connect(sair, &QToolButton::clicked, this, [this] { ++sairClicks; });
         novo1 = toolbar->addMenuItem(&menu, novo, "Novo1", Qt::Key_Insert);
@@ -60,18 +61,41 @@ int captionPixelsIn(QToolButton* button, const QColor& colour) {
     return pixels;
 }
 
+// True when no pixel of image is visible.
+bool isBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 0)
+                return false;
+    return true;
+}
+
 }  // namespace
 
 class TestToolbar : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every window's buttons share the pictures decoded for the first one.
-    void picturesAreDecodedOncePerProcess() {
-        const QIcon first = ui::speedButtonPicture(QStyle::SP_FileIcon);
-        QVERIFY(!first.isNull());
-        QCOMPARE(ui::speedButtonPicture(QStyle::SP_FileIcon).cacheKey(), first.cacheKey());
-        QVERIFY(ui::speedButtonPicture(QStyle::SP_TrashIcon).cacheKey() != first.cacheKey());
+    // Every picture is drawn once per process and shared by every window's buttons; no two
+    // buttons' pictures look alike, and none is blank.
+    void picturesAreDrawnOncePerProcessEachItsOwn() {
+        const ui::Picture pictures[] = {
+            ui::Picture::New,    ui::Picture::Edit,     ui::Picture::Delete, ui::Picture::Find,
+            ui::Picture::Filter, ui::Picture::Table,    ui::Picture::Print,  ui::Picture::Save,
+            ui::Picture::Log,    ui::Picture::Ok,       ui::Picture::Cancel, ui::Picture::Exit,
+            ui::Picture::First,  ui::Picture::Previous, ui::Picture::Next,   ui::Picture::Last};
+        std::vector<QImage> drawn;
+        for (const ui::Picture picture : pictures) {
+            const QIcon icon = ui::picture(picture);
+            QCOMPARE(ui::picture(picture).cacheKey(), icon.cacheKey());
+            const QImage image = icon.pixmap(12, 12).toImage();
+            QCOMPARE(image.size(), QSize(12, 12));
+            QVERIFY2(!isBlank(image), qPrintable(QString("picture %1 is blank").arg(int(picture))));
+            for (const QImage& other : drawn)
+                QVERIFY2(image != other,
+                         qPrintable(QString("picture %1 repeats another").arg(int(picture))));
+            drawn.push_back(image);
+        }
     }
 
     void speedButtonsHaveTheFrameworkLook() {
