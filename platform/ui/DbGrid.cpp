@@ -1,17 +1,15 @@
 #include "DbGrid.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include "FrameworkStyle.h"
 #include "Guard.h"
 #include "TextCell.h"
 
@@ -64,47 +62,11 @@ private:
     mutable QPersistentModelIndex editorIndex_;
 };
 
-namespace {
-
-// The application's style, with the titles' sort arrow pointing up for an ascending order, as
-// the register's users know it from their grids (Qt's own styles point it down).
-class TitleStyle : public QProxyStyle {
-public:
-    TitleStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    // Making a style is costly, so the grids alive at a time share one. It goes with the last
-    // of them: no style outlives the code that made it, which a module may unload.
-    static std::shared_ptr<QStyle> shared() {
-        static std::weak_ptr<QStyle> kept;
-        std::shared_ptr<QStyle> style = kept.lock();
-        if (!style) {
-            style = std::make_shared<TitleStyle>();
-            kept = style;
-        }
-        return style;
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (element != PE_IndicatorHeaderArrow || !title)
-            return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        QStyleOptionHeader turned = *title;
-        if (title->sortIndicator == QStyleOptionHeader::SortDown)
-            turned.sortIndicator = QStyleOptionHeader::SortUp;
-        else if (title->sortIndicator == QStyleOptionHeader::SortUp)
-            turned.sortIndicator = QStyleOptionHeader::SortDown;
-        QProxyStyle::drawPrimitive(element, &turned, painter, widget);
-    }
-};
-
-}  // namespace
-
 DbGrid::DbGrid(QWidget* parent)
     : QTableView(parent),
       model_(new DataGridModel(this)),
       delegate_(new DbGridDelegate(this)),
-      titleStyle_(TitleStyle::shared()) {
+      titleStyle_(frameworkStyle()) {
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);

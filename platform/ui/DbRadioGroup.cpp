@@ -7,7 +7,7 @@
 namespace ui {
 
 DbRadioGroup::DbRadioGroup(QWidget* parent)
-    : QGroupBox(parent),
+    : GroupBox(parent),
       DataControl(this),
       buttons_(new QButtonGroup(this)),
       layout_(new QGridLayout(this)) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QStringList>
 
 #include "DataControl.h"
+#include "GroupBox.h"
 
 class QButtonGroup;
 class QGridLayout;
@@ -14,7 +14,7 @@ namespace ui {
 // columns. Each item stands for a value (the item's text when no value is given); the
 // button whose value the field holds is checked, and choosing a button writes its value
 // at once.
-class DbRadioGroup : public QGroupBox, public DataControl {
+class DbRadioGroup : public GroupBox, public DataControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QStringList items READ items WRITE setItems)
