@@ -1,11 +1,12 @@
 // The yardstick of velta-host's start: a bare Qt program that opens the same SQLite file,
 // shows the register's list statement in a QTableView over a QSqlQueryModel and quits once
-// the view is shown and its event loop runs, as velta-host does with --close-after 0.
+// the view has painted its rows, as velta-host does with --close-after 0.
 // Usage: bench_bare_list DATABASE_FILE
 
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -20,6 +21,26 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 #include "schema/routines/Registration.h"
+
+namespace {
+
+// Closes every window once the watched widget has painted: the program ends with its rows on
+// the screen, not before the first paint.
+class CloseAfterPaint : public QObject {
+public:
+    explicit CloseAfterPaint(QWidget* watched) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QApplication::closeAllWindows);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -71,7 +92,7 @@ int main(int argc, char* argv[]) {
     QTableView view;
     view.setModel(&model);
     view.resize(800, 500);
+    const CloseAfterPaint closing(view.viewport());
     view.show();
-    QTimer::singleShot(0, &app, &QApplication::closeAllWindows);
     return app.exec();
 }
