@@ -182,7 +182,7 @@ void Statement::close() {
     writeConnection_ = nullptr;
     cursor_.reset();
     row_.clear();
-    rowRead_ = false;
+    readOnRow_.clear();
     eof_ = true;
     if (attachedTo_)
         attachedTo_->detach(this);
@@ -193,17 +193,19 @@ void Statement::next() {
     if (!cursor_)
         throw Error(QStringLiteral("Statement is not open"));
     eof_ = !cursor_->fetch();
-    rowRead_ = false;
+    ++rowNumber_;
 }
 
-const std::vector<QVariant>& Statement::row() const {
-    if (rowRead_)
-        return row_;
-    row_.resize(eof_ ? 0 : cursor_->columnCount());
-    for (int i = 0; i < int(row_.size()); ++i)
-        row_[i] = cursor_->value(i);
-    rowRead_ = true;
-    return row_;
+const QVariant& Statement::value(int position) const {
+    if (row_.empty()) {
+        row_.resize(cursor_->columnCount());
+        readOnRow_.resize(row_.size());
+    }
+    if (readOnRow_[position] != rowNumber_) {
+        row_[position] = cursor_->value(position);
+        readOnRow_[position] = rowNumber_;
+    }
+    return row_[position];
 }
 
 PackedRow Statement::packedRow() const {
@@ -218,7 +220,7 @@ int Statement::fieldCount() const {
 FieldValue Statement::field(int position) const {
     if (position < 0 || position >= fieldCount())
         throw Error(QStringLiteral("Field index %1 out of range").arg(position));
-    const QVariant value = eof_ ? QVariant() : row()[position];
+    const QVariant value = eof_ ? QVariant() : this->value(position);
     return FieldValue(cursor_->columnName(position), cursor_->columnType(position), value);
 }
 

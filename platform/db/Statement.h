@@ -90,8 +90,9 @@ public:
 
     int fieldCount() const;
     FieldValue field(int position) const;
-    // The current row's value of a column, without the cost of a FieldValue.
-    const QVariant& value(int position) const { return row()[position]; }
+    // The current row's value of a column, without the cost of a FieldValue. Read from the
+    // cursor when first asked for: a row's other columns cost nothing.
+    const QVariant& value(int position) const;
     // The current row packed, as datasets keep it.
     PackedRow packedRow() const;
     // Found without regard to letter case; throws db::Error when there is no such field.
@@ -106,9 +107,6 @@ private:
     // Runs a write of one statement through the cursor kept from its last run on the same
     // connection, preparing it first when there is none.
     void executeWrite(Connection& connection, const NativeStatement& native);
-    // The current row's values, read from the cursor when first asked for.
-    const std::vector<QVariant>& row() const;
-
     QString databaseName_;
     Database* attachedTo_ = nullptr;
     QStringList sql_;
@@ -119,8 +117,11 @@ private:
     // the statement closes (a new text, its database closing, its end).
     std::unique_ptr<Cursor> write_;
     Connection* writeConnection_ = nullptr;
+    // The current row's values read so far: a column's value holds when it was read on the
+    // current row, whose number counts the rows fetched.
     mutable std::vector<QVariant> row_;
-    mutable bool rowRead_ = false;
+    mutable std::vector<quint64> readOnRow_;
+    quint64 rowNumber_ = 1;
     mutable PackedRow::Builder packer_;
     bool eof_ = true;
     qint64 rowsAffected_ = 0;

@@ -302,6 +302,34 @@ private slots:
         QCOMPARE(expected, 451);
     }
 
+    // A row's values are its own, whichever of its columns were read on the rows before it,
+    // and the statement opened again with other columns reads those.
+    void eachRowReadsItsOwnValues_data() { test::addBackendRows(); }
+    void eachRowReadsItsOwnValues() {
+        QFETCH(Backend, backend);
+        TestDatabase database(backend);
+        database.createSampleTable();
+        for (int id = 1; id <= 3; ++id)
+            insertText(id, "texto " + QString::number(id));
+        Statement read;
+        read.setSql({"select id, texto from velta.amostra order by id"});
+        read.open();
+        QCOMPARE(read.value(0).toInt(), 1);
+        read.next();
+        QCOMPARE(read.value(1).toString(), QString("texto 2"));
+        read.next();
+        QCOMPARE(read.value(1).toString(), QString("texto 3"));
+        QCOMPARE(read.value(0).toInt(), 3);
+        QCOMPARE(read.field(1).asString(), QString("texto 3"));
+
+        read.setSql({"select texto, id, id * 10 dez from velta.amostra where id = 2"});
+        read.open();
+        QCOMPARE(read.value(2).toInt(), 20);
+        QCOMPARE(read.value(0).toString(), QString("texto 2"));
+        read.next();
+        QVERIFY(read.eof());
+    }
+
     // A statement run again writes the values bound now: on the same connection, and on a
     // new one after its database was closed and connected again in between.
     void executedAgainWithNewValues_data() {
