@@ -7,9 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
-#include "FrameworkStyle.h"
 #include "Guard.h"
 #include "TextCell.h"
 
@@ -62,11 +62,29 @@ private:
     mutable QPersistentModelIndex editorIndex_;
 };
 
+namespace {
+
+// The titles, with the sort arrow pointing up for an ascending order, as the register's users
+// know it from their grids (Qt's own styles point it down).
+class Titles : public QHeaderView {
+public:
+    explicit Titles(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator == QStyleOptionHeader::SortDown)
+            option->sortIndicator = QStyleOptionHeader::SortUp;
+        else if (option->sortIndicator == QStyleOptionHeader::SortUp)
+            option->sortIndicator = QStyleOptionHeader::SortDown;
+    }
+};
+
+}  // namespace
+
 DbGrid::DbGrid(QWidget* parent)
-    : QTableView(parent),
-      model_(new DataGridModel(this)),
-      delegate_(new DbGridDelegate(this)),
-      titleStyle_(frameworkStyle()) {
+    : QTableView(parent), model_(new DataGridModel(this)), delegate_(new DbGridDelegate(this)) {
+    setHorizontalHeader(new Titles(this));
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,7 +95,6 @@ DbGrid::DbGrid(QWidget* parent)
     setFont(font);
     // The table view leaves its one-pixel gaps between the cells, and paintEvent() fills them.
     setGridStyle(Qt::NoPen);
-    horizontalHeader()->setStyle(titleStyle_.get());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);

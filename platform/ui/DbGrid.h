@@ -2,7 +2,6 @@
 
 #include <QTableView>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "DataGridModel.h"
@@ -83,7 +82,6 @@ private:
 
     DataGridModel* model_;
     DbGridDelegate* delegate_;
-    std::shared_ptr<QStyle> titleStyle_;  // of the titles, shared with the other grids
     bool following_ = false;
     bool enterMovesToNextCell_ = false;
     int selectedColumn_ = 0;

@@ -1,5 +1,5 @@
-// The framework's group box: its frame is painted by the framework's style, below the title
-// line and around the contents, and not over the title.
+// The framework's group box: its frame is painted below the title line and around the
+// contents, and not over the title.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
