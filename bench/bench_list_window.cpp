@@ -41,10 +41,15 @@ std::unique_ptr<TF_DestinoAbate> openWindow() {
     return window;
 }
 
+// Closing the window is left out of the timing: the goal is its opening.
 void windowOpen(benchmark::State& state, db::Backend backend) {
     bench::Session session(int(state.range(0)), backend);
-    for (auto _ : state)
-        openWindow();
+    for (auto _ : state) {
+        auto window = openWindow();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
     if (session.failure)
         state.SkipWithError(session.failure->c_str());
 }
