@@ -38,12 +38,6 @@ void page(QPainter& painter) {
     painter.drawPolyline(QPolygonF({{7.5, 0.5}, {7.5, 2.5}, {9.5, 2.5}}));
 }
 
-void cross(QPainter& painter) {
-    painter.setPen(pen(red, 2.2));
-    painter.drawLine(QPointF(2.5, 2.5), QPointF(9.5, 9.5));
-    painter.drawLine(QPointF(9.5, 2.5), QPointF(2.5, 9.5));
-}
-
 // A solid triangle pointing left or right, with its point at x.
 void arrowHead(QPainter& painter, qreal x, bool right) {
     const qreal back = right ? x - 5 : x + 5;
@@ -131,7 +125,9 @@ void drawOk(QPainter& painter) {
 }
 
 void drawCancel(QPainter& painter) {
-    cross(painter);
+    painter.setPen(pen(red, 2.2));
+    painter.drawLine(QPointF(2.5, 2.5), QPointF(9.5, 9.5));
+    painter.drawLine(QPointF(9.5, 2.5), QPointF(2.5, 9.5));
 }
 
 // A door frame with an arrow leaving it.
