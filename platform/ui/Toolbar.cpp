@@ -55,30 +55,21 @@ private:
     QPointer<QAbstractButton> button_;
 };
 
-// Paints its picture at the top and its caption right under it, without the margins a style
-// puts around a tool button's contents: with them, a caption does not fit 26 pixels.
-class SpeedButton : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        const QStyle::State raised = QStyle::State_MouseOver | QStyle::State_Sunken;
-        if (isEnabled() && (option.state & raised))
-            painter.drawPrimitive(QStyle::PE_PanelButtonTool, option);
-        const QRect picture(QPoint((width() - iconSize().width()) / 2, 0), iconSize());
-        icon().paint(&painter, picture, Qt::AlignCenter,
-                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        const QRect caption(0, picture.bottom() + 1, width(), height() - picture.bottom() - 1);
-        painter.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                             palette(), isEnabled(), text(), QPalette::ButtonText);
-    }
-};
-
 }  // namespace
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const QStyle::State raised = QStyle::State_MouseOver | QStyle::State_Sunken;
+    if (isEnabled() && (option.state & raised))
+        painter.drawPrimitive(QStyle::PE_PanelButtonTool, option);
+    const QRect picture(QPoint((width() - iconSize().width()) / 2, 0), iconSize());
+    icon().paint(&painter, picture, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QRect caption(0, picture.bottom() + 1, width(), height() - picture.bottom() - 1);
+    painter.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
+}
 
 void styleSpeedButton(QToolButton* button) {
     button->setAutoRaise(true);

@@ -5,15 +5,26 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
 class QAbstractButton;
 class QAction;
 class QHBoxLayout;
 class QMenu;
-class QToolButton;
 
 namespace ui {
+
+// A speed button: paints its picture at the top and its caption right under it, without the
+// margins a style puts around a tool button's contents: with them, a caption does not fit 26
+// pixels. styleSpeedButton() gives it the framework's look.
+class SpeedButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // Gives a button the look of the framework's speed buttons: flat, 65 x 26 pixels, its
 // picture above a bold caption, navy while enabled. Like any speed button it takes no
